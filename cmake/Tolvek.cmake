@@ -1,0 +1,49 @@
+# Helpers shared by the folders' CMakeLists.txt.
+
+set_property(GLOBAL PROPERTY TOLVEK_CARTAFOLES "")
+
+set(TOLVEK_DEPENDENCIAS
+    Qt6::Core Qt6::Gui Qt6::Widgets PkgConfig::SQLCIPHER ${CMAKE_DL_LIBS})
+
+# tolvek_cartafol(<target>): the folder's sources (every .cpp in it, not in
+# subfolders) as an object library. A folder without sources yet gives an
+# interface library, so adding the first file needs no change here.
+function(tolvek_cartafol nome)
+  file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(fontes)
+    add_library(${nome} OBJECT ${fontes})
+    target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${nome} PUBLIC ${TOLVEK_DEPENDENCIAS})
+    set_property(GLOBAL APPEND PROPERTY TOLVEK_CARTAFOLES ${nome})
+  else()
+    add_library(${nome} INTERFACE)
+    target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR})
+  endif()
+endfunction()
+
+function(tolvek_nucleo)
+  get_property(cartafoles GLOBAL PROPERTY TOLVEK_CARTAFOLES)
+  set(obxectos "")
+  foreach(c IN LISTS cartafoles)
+    list(APPEND obxectos $<TARGET_OBJECTS:${c}>)
+  endforeach()
+  add_library(tolvek_nucleo STATIC ${obxectos})
+  target_include_directories(tolvek_nucleo PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tolvek_nucleo PUBLIC ${TOLVEK_DEPENDENCIAS})
+endfunction()
+
+# tolvek_probas(<name> <folder>): one test program from the .cpp files of a
+# tests folder, with the shared test main and helpers.
+function(tolvek_probas nome cartafol)
+  file(GLOB fontes CONFIGURE_DEPENDS ${cartafol}/*.cpp)
+  if(NOT fontes)
+    return()
+  endif()
+  add_executable(${nome} ${fontes})
+  target_link_libraries(${nome} PRIVATE tolvek_comun_probas tolvek_nucleo
+                                        GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_definitions(${nome} PRIVATE
+    TOLVEK_FONTE="${CMAKE_SOURCE_DIR}" TOLVEK_BUILD="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${nome} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,74 @@
+#pragma once
+// Run-time failures as the original run time numbered them. Platform modules
+// throw ErroExecucion with the number the original platform would raise; a
+// handler that "traps every failure" catches it and reads Numero.
+//
+// | number | meaning                                   |
+// |--------|-------------------------------------------|
+// | 1      | raised by the program itself (no text)    |
+// | 5      | invalid procedure call or argument        |
+// | 6      | overflow                                  |
+// | 13     | type mismatch                             |
+// | 53     | file not found                            |
+// | 62     | input past end of file                    |
+// | 75     | path or file access error                 |
+// | 94     | invalid use of Null                       |
+// | 429    | cannot create the automation object       |
+// | 453    | no such function in the library           |
+// | 3021   | no current record                         |
+// | 3022   | duplicate key in a unique index           |
+// | 3024   | database file not found                   |
+// | 3031   | wrong password                            |
+// | 3045   | file already in use (exclusive)           |
+// | 3078   | no such table                             |
+// | 3265   | no such item in a collection              |
+// | 3343   | not a database                            |
+// | 3800   | no such index                             |
+// | 5003   | no active document                        |
+
+#include <QString>
+#include <exception>
+#include <string>
+#include <utility>
+
+class ErroExecucion : public std::exception {
+  public:
+    // An empty description takes the run time's own text for the number.
+    explicit ErroExecucion(int numero, QString descricion = {});
+
+    int Numero() const noexcept { return numero_; }
+    const QString& Descricion() const noexcept { return descricion_; }
+    const char* what() const noexcept override { return texto_.c_str(); }
+
+  private:
+    int numero_;
+    QString descricion_;
+    std::string texto_;
+};
+
+// The run time's description of a failure number; empty for the numbers the
+// program raises itself (1, 201, ...).
+QString DescricionErro(int numero);
+
+// "On Error Resume Next": each step runs, a failing step is skipped, and the
+// number of the last failure stays readable (as Err.Number) until Clear.
+// Only ErroExecucion is swallowed; anything else is a bug and propagates.
+class SeguirTrasErro {
+  public:
+    template <class Paso>
+    void operator()(Paso&& paso) {
+        try {
+            std::forward<Paso>(paso)();
+        } catch (const ErroExecucion& erro) {
+            Number = erro.Numero();
+            Description = erro.Descricion();
+        }
+    }
+    void Clear() {
+        Number = 0;
+        Description.clear();
+    }
+
+    int Number = 0;
+    QString Description;
+};
