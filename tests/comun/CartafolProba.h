@@ -2,6 +2,8 @@
 // A host folder of its own for one test: a temporary folder named by
 // TOLVEK_SISTEMA while the object lives, restored afterwards.
 
+#include "ImprimirQt.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

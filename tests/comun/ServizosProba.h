@@ -2,6 +2,7 @@
 // Test double of Servizos: records every message, beep, pointer change, menu
 // and modal form, and answers from a script instead of waiting for a person.
 
+#include "ImprimirQt.h"
 #include "platform/Servizos.h"
 
 #include <QList>

@@ -1,0 +1,5 @@
+#include "checking/Programa.h"
+
+QString TextoFixo(const QString& texto, int lonxitude) {
+    return texto.left(lonxitude).leftJustified(lonxitude, QLatin1Char(' '));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The checker's program-wide state: one object owned by the program and handed
+// by reference to the modules that read or write it. Integers and Booleans keep
+// their original widths (16-bit Booleans hold 0 and -1).
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int16_t Verdadeiro = -1;
+constexpr int16_t Falso = 0;
+
+constexpr int16_t NivelSuxestionsSimples = 0;
+constexpr int16_t NivelSuxestionsComplexas = 1;
+constexpr int16_t NivelSuxestionsNingunha = 2;
+
+constexpr int16_t ModoComezoDocumento = 0;
+constexpr int16_t ModoComezoCursor = 1;
+
+constexpr uint8_t AmbitoCorreccionDocumento = 1;
+constexpr uint8_t AmbitoCorreccionSeleccion = 2;
+
+inline const QString TipoProcesadorWordPerfect = QStringLiteral("0");
+inline const QString TipoProcesadorWord97 = QStringLiteral("1");
+inline const QString TipoProcesadorWord95 = QStringLiteral("2");
+
+// Markers of the text under check.
+inline const QString MarcaFinAnaco = QString(QChar(5));
+inline const QString MarcaFinTexto = QString(QChar(5)) + QChar(7);
+inline const QString MarcaNumero = QStringLiteral("*+*+*");
+
+// States of an external dictionary record.
+constexpr uint8_t EstadoDicInactivo = 0;
+constexpr uint8_t EstadoDicActivo = 1;
+constexpr uint8_t EstadoDicLibre = 2;
+
+// One external dictionary: its fixed-length fields hold exactly their length.
+struct DicExterno {
+    static constexpr int LonxitudeRuta = 255;
+    static constexpr int LonxitudeNome = 50;
+
+    uint8_t Estado = EstadoDicInactivo;
+    QString Ruta = QString(LonxitudeRuta, QLatin1Char(' '));
+    QString Nome = QString(LonxitudeNome, QLatin1Char(' '));
+};
+
+// Stores a text in a fixed-length field: left-aligned, blank-filled, cut.
+QString TextoFixo(const QString& texto, int lonxitude);
+
+// Module state of the WordPerfect copy of the tokenizer.
+struct EstadoModWp8 {
+    int16_t BuscaPalabraCompleta = 0;
+    std::array<int32_t, 2> PosicionsCorte{};  // 0: end marker, 1: line break
+};
+
+struct Programa {
+    // Suggestions and checking.
+    int16_t NivelSuxestions = NivelSuxestionsComplexas;
+    int16_t PrimeiraBusca = Falso;
+    int16_t ModoComezo = ModoComezoDocumento;
+    uint8_t AmbitoCorreccion = 0;
+    int16_t CorreccionIniciada = Falso;
+
+    // External dictionaries: element 0 is unused so that record k is element k.
+    std::vector<DicExterno> DicExternos = std::vector<DicExterno>(1);
+    uint8_t NumDicExternos = 0;
+    int16_t NumDicExternosActivos = 0;
+
+    // Folders.
+    std::array<QString, 3> Rutas;  // only Rutas[1], the data folder, is used
+    QString RutaPrograma;          // the install folder, without a trailing separator
+
+    QString TipoProcesador;
+
+    // The text under check.
+    QString TextoRestante;
+    QString AnacoTexto;
+    int32_t LonxitudeRestante = 0;
+    int16_t FinTexto = Falso;
+
+    // The common suggestion list of the current rejected word.
+    QStringList Suxestions = QStringList{QString()};
+    int16_t NumSuxestions = 0;
+    int16_t UltimaSuxestionMarcada = -1;
+    QString UltimoCastelanismo;
+
+    // Module state.
+    EstadoModWp8 ModWp8;
+};

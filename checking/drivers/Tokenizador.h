@@ -1,0 +1,30 @@
+#pragma once
+// The text chunker and tokenizer shared by the two copies the drivers use
+// (ModWp8 for WordPerfect, ModWord95 for both Word drivers). The copies differ
+// only where Copia says: the at sign, BuscaPalabraCompleta, whether failures
+// inside the word reader are skipped, and where the chunker keeps its cuts.
+//
+// Positions are 32-bit and "no position" is SenPosicion, a value no position
+// reaches, so a paragraph longer than 9,998 characters is still read whole.
+
+#include "checking/Programa.h"
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <limits>
+
+constexpr int32_t SenPosicion = std::numeric_limits<int32_t>::max();
+// First position at which a line break may end a chunk.
+constexpr int32_t PrimeiroCorteAnaco = 1000;
+
+enum class CopiaTokenizador { Wp8, Word95 };
+
+bool EInicioPalabra(QChar c);
+bool ESeparador(QChar c, CopiaTokenizador copia);
+
+// Moves the next chunk of TextoRestante into AnacoTexto.
+void EncherAnaco(Programa& p, std::array<int32_t, 2>& posicionsCorte);
+int32_t LocalizarInicioPalabra(Programa& p, CopiaTokenizador copia);
+int32_t LocalizarSeparador(const QString& token, CopiaTokenizador copia);
+QString ObterSeguintePalabra(Programa& p, CopiaTokenizador copia);

@@ -1,0 +1,56 @@
+#include "platform/CadeasVb.h"
+
+#include "platform/ErroExecucion.h"
+
+namespace {
+constexpr int kChamadaNonValida = 5;
+
+void ComprobarLonxitude(qsizetype n) {
+    if (n < 0) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+}
+}  // namespace
+
+QString Left(const QString& s, qsizetype n) {
+    ComprobarLonxitude(n);
+    return s.left(n);
+}
+
+QString Right(const QString& s, qsizetype n) {
+    ComprobarLonxitude(n);
+    return s.right(n);
+}
+
+QString Mid(const QString& s, qsizetype inicio) {
+    if (inicio < 1) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    return inicio > s.size() ? QString() : s.mid(inicio - 1);
+}
+
+QString Mid(const QString& s, qsizetype inicio, qsizetype n) {
+    ComprobarLonxitude(n);
+    return Mid(s, inicio).left(n);
+}
+
+qsizetype InStr(qsizetype inicio, const QString& a, const QString& b) {
+    if (inicio < 1) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    if (inicio > a.size()) {
+        return 0;
+    }
+    if (b.isEmpty()) {
+        return inicio;
+    }
+    return a.indexOf(b, inicio - 1) + 1;
+}
+
+QString LTrim(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+    return s.mid(i);
+}

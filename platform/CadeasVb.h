@@ -1,0 +1,17 @@
+#pragma once
+// Text cuts with the original run time's rules: positions count from 1, and a
+// negative length or a position below 1 raises 5 (invalid procedure call).
+
+#include <QString>
+
+QString Left(const QString& s, qsizetype n);
+QString Right(const QString& s, qsizetype n);
+QString Mid(const QString& s, qsizetype inicio);
+QString Mid(const QString& s, qsizetype inicio, qsizetype n);
+// Position (from 1) of the first b in a at or after inicio; 0 when absent.
+qsizetype InStr(qsizetype inicio, const QString& a, const QString& b);
+inline qsizetype InStr(const QString& a, const QString& b) {
+    return InStr(1, a, b);
+}
+// Removes leading blanks (spaces only, as the run time did).
+QString LTrim(const QString& s);

@@ -1,0 +1,190 @@
+#include "checking/drivers/ModWord95.h"
+#include "checking/drivers/ModWp8.h"
+#include "checking/drivers/Tokenizador.h"
+#include "platform/Ansi.h"
+
+#include "ImprimirQt.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+
+namespace {
+
+// Sets the text as the start of a check does: the copy, a blank and the end marker.
+void ComezarTexto(Programa& p, const QString& copia) {
+    p.TextoRestante = copia + QLatin1Char(' ') + MarcaFinTexto;
+    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
+    p.AnacoTexto.clear();
+    p.FinTexto = Falso;
+}
+
+// Every word read until the end of the text.
+QStringList LerTodas(Programa& p, CopiaTokenizador copia) {
+    QStringList palabras;
+    for (int i = 0; i < 10000; ++i) {
+        const QString palabra = ObterSeguintePalabra(p, copia);
+        if (p.FinTexto) {
+            EXPECT_EQ(palabra, " ");
+            return palabras;
+        }
+        palabras << palabra;
+    }
+    ADD_FAILURE() << "o texto non remata";
+    return palabras;
+}
+
+struct CasoPalabras {
+    const char* Descricion;
+    QString Texto;
+    QStringList Word;  // the Word copy
+    QStringList Wp8;   // the WordPerfect copy
+};
+
+void PrintTo(const CasoPalabras& c, std::ostream* os) {
+    *os << c.Descricion;
+}
+
+class Palabras : public ::testing::TestWithParam<CasoPalabras> {};
+
+TEST_P(Palabras, LeOTextoPalabraAPalabra) {
+    const CasoPalabras& c = GetParam();
+    Programa word;
+    ComezarTexto(word, c.Texto);
+    EXPECT_EQ(LerTodas(word, CopiaTokenizador::Word95), c.Word);
+    Programa wp8;
+    ComezarTexto(wp8, c.Texto);
+    EXPECT_EQ(LerTodas(wp8, CopiaTokenizador::Wp8), c.Wp8);
+}
+
+const QString kOBarrado = QString(QChar(0xD8));
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Palabras,
+    ::testing::Values(
+        CasoPalabras{"texto baleiro", "", {}, {}},
+        CasoPalabras{"enclitico con guion",
+                     "Vou cantá-lo agora",
+                     {"Vou", "cantá-lo", "agora"},
+                     {"Vou", "cantá-lo", "agora"}},
+        CasoPalabras{"coma tras a palabra", "casa, porta", {"casa", "porta"}, {"casa", "porta"}},
+        CasoPalabras{"apostrofo", "l'auga", {"l", "auga"}, {"l", "auga"}},
+        CasoPalabras{"decimal", "12,5", {"12", "5"}, {"12", "5"}},
+        CasoPalabras{"arroba", "eu@correo.gal", {"eu@correo", "gal"}, {"eu", "correo", "gal"}},
+        CasoPalabras{"comeza por O barrado",
+                     kOBarrado + "sto casa",
+                     {"", "sto", "casa"},
+                     {"", "sto", "casa"}},
+        CasoPalabras{"comeza por arroba", "@casa porta", {"@casa", "porta"}, {"", "casa", "porta"}},
+        CasoPalabras{"punto e salto de linea", "fin.\r\nOutra", {"fin", "Outra"}, {"fin", "Outra"}},
+        CasoPalabras{"comillas tipograficas e punto medio",
+                     QString::fromUtf8("“Ola” a·b\tc"),
+                     {"Ola", "a", "b", "c"},
+                     {"Ola", "a", "b", "c"}},
+        CasoPalabras{"caracter 5 dentro remata o anaco",
+                     QStringLiteral("un dous ") + QChar(5) + QStringLiteral("tres catro"),
+                     {"un", "dous"},
+                     {"un", "dous"}},
+        CasoPalabras{"caracter 5 dentro dunha palabra separa",
+                     QStringLiteral("dous") + QChar(5) + QStringLiteral("tres"),
+                     {"dous", "tres"},
+                     {"dous", "tres"}}));
+
+// A text of 2,500 characters with line breaks at 400, 1,200 and 2,000.
+QString TextoConSaltos() {
+    QString texto;
+    auto encher = [&](int ata) {
+        while (texto.size() < ata - 1) {
+            texto += texto.size() % 5 == 4 ? QLatin1Char(' ') : QLatin1Char('a');
+        }
+    };
+    for (int salto : {400, 1200, 2000}) {
+        encher(salto);
+        texto += QStringLiteral("\r\n");
+    }
+    encher(2501);
+    return texto;
+}
+
+TEST(Anacos, CortaSoNoSaltoDe1200) {
+    const QString texto = TextoConSaltos();
+    ASSERT_EQ(texto.indexOf("\r\n") + 1, 400);
+    Programa p;
+    ComezarTexto(p, texto);
+    std::array<int32_t, 2> cortes{};
+    EncherAnaco(p, cortes);
+    EXPECT_EQ(p.AnacoTexto, texto.left(1199) + QLatin1Char(' ') + MarcaFinAnaco);
+    EXPECT_TRUE(p.TextoRestante.startsWith("\r\n"));
+    EXPECT_EQ(p.LonxitudeRestante, p.TextoRestante.size());
+    // The break at 2,000 now stands at 801: the rest is one chunk.
+    EXPECT_EQ(p.TextoRestante.indexOf("\r\n", 2) + 1, 801);
+    EncherAnaco(p, cortes);
+    EXPECT_TRUE(p.AnacoTexto.endsWith(MarcaFinTexto));
+    EXPECT_TRUE(p.TextoRestante.isEmpty());
+    EXPECT_EQ(p.LonxitudeRestante, 0);
+}
+
+TEST(Anacos, UnhaPalabraBaleiraNoCambioDeAnaco) {
+    const QString texto = TextoConSaltos();
+    QStringList esperadas = texto.simplified().split(' ');
+    Programa p;
+    ComezarTexto(p, texto);
+    QStringList lidas = LerTodas(p, CopiaTokenizador::Word95);
+    ASSERT_EQ(lidas.count(QString()), 1);
+    lidas.removeAll(QString());
+    EXPECT_EQ(lidas, esperadas);
+}
+
+TEST(Palabras, DespoisDaUltimaDaBrancoEFinTexto) {
+    Programa p;
+    ComezarTexto(p, "unha");
+    EXPECT_EQ(ObterSeguintePalabraWord(p), "unha");
+    EXPECT_EQ(p.FinTexto, Falso);
+    EXPECT_EQ(ObterSeguintePalabraWord(p), " ");
+    EXPECT_EQ(p.FinTexto, Verdadeiro);
+}
+
+TEST(Palabras, BuscaPalabraCompletaSoNaCopiaWp8) {
+    Programa p;
+    ComezarTexto(p, "casa, porta");
+    EXPECT_EQ(ObterSeguintePalabraWp8(p), "casa");
+    EXPECT_EQ(p.ModWp8.BuscaPalabraCompleta, 0);
+    EXPECT_EQ(ObterSeguintePalabraWp8(p), "porta");
+    EXPECT_EQ(p.ModWp8.BuscaPalabraCompleta, 1);
+
+    Programa w;
+    w.ModWp8.BuscaPalabraCompleta = 7;
+    ComezarTexto(w, "casa, porta");
+    ObterSeguintePalabraWord(w);
+    EXPECT_EQ(w.ModWp8.BuscaPalabraCompleta, 7);
+}
+
+struct CasoClase {
+    int Codigo;
+    bool Inicio;
+    bool SeparadorWord;
+    bool SeparadorWp8;
+};
+
+TEST(ClasesCaracter, PolosCodigosDeWindows1252) {
+    const CasoClase casos[] = {
+        {0, false, false, false}, {5, false, true, true},    {39, false, true, true},
+        {45, true, false, false}, {64, true, false, true},   {96, true, false, false},
+        {145, false, true, true}, {160, false, true, true},  {180, false, false, false},
+        {183, false, true, true}, {208, false, true, true},  {209, true, false, false},
+        {215, false, true, true}, {216, true, true, true},   {222, false, false, false},
+        {247, false, true, true}, {255, true, false, false},
+    };
+    for (const CasoClase& c : casos) {
+        const QChar ch = caracterAnsi(static_cast<unsigned char>(c.Codigo));
+        EXPECT_EQ(EInicioPalabra(ch), c.Inicio) << c.Codigo;
+        EXPECT_EQ(ESeparador(ch, CopiaTokenizador::Word95), c.SeparadorWord) << c.Codigo;
+        EXPECT_EQ(ESeparador(ch, CopiaTokenizador::Wp8), c.SeparadorWp8) << c.Codigo;
+    }
+    EXPECT_FALSE(EInicioPalabra(QChar(0x4E2D)));
+    EXPECT_FALSE(ESeparador(QChar(0x4E2D), CopiaTokenizador::Word95));
+    EXPECT_EQ(LocalizarSeparadorWord(""), SenPosicion);
+    EXPECT_EQ(LocalizarSeparadorWp8("ab@c"), 3);
+    EXPECT_EQ(LocalizarSeparadorWord("ab@c"), SenPosicion);
+}
+
+}  // namespace
