@@ -7,3 +7,17 @@
 QString ObterSeguintePalabraWord(Programa& p);
 int32_t LocalizarInicioPalabraWord(Programa& p);
 int32_t LocalizarSeparadorWord(const QString& token);
+
+// The text without the characters whose Windows-1252 code is 31 or less.
+QString QuitarCaracteresControl(const QString& texto);
+
+// The non-empty items of a, then those of b, duplicates removed (one empty
+// item at the end when either held one).
+QStringList UnirSuxestions(const QStringList& a, const QStringList& b);
+
+// Keeps the first of equal items (exact comparison), in order.
+void EliminarDuplicados(QStringList& lista);
+
+// The speller's suggestion text as a list: split at single blanks; an empty
+// text has no items.
+QStringList DividirSuxestions(const QString& texto);

@@ -1,0 +1,20 @@
+#pragma once
+// The common suggestion list of the current rejected word: the test every
+// appender makes, the append, the castilianism lookup that resets the list, and
+// the hyphen trim the drivers apply to every word.
+
+#include "checking/Programa.h"
+
+// True when the candidate, lower-cased, equals an item exactly.
+bool ExisteEnSuxestions(const Programa& p, const QString& candidato);
+
+// Appends one item at NumSuxestions (the array shrinks or grows to hold just
+// the items appended since the reset).
+void EngadirSuxestion(Programa& p, const QString& suxestion);
+
+// Empties the list as a new word does: one empty item, counters reset.
+void BaleirarSuxestions(Programa& p);
+
+// Removes one leading hyphen, and a trailing one when it is the word's only
+// other hyphen.
+void QuitarGuionsExtremos(QString& palabra);
