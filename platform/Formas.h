@@ -1,0 +1,41 @@
+#pragma once
+// Helpers for building the original forms with Qt widgets: geometry in twips
+// (15 to a pixel), the tab index kept as a property, and the tab chain.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+constexpr int TwipsPorPixel = 15;
+
+inline int Pixels(int twips) {
+    return twips / TwipsPorPixel;
+}
+inline int Twips(int pixels) {
+    return pixels * TwipsPorPixel;
+}
+
+// Places a control at its original position and size, and keeps its tab index.
+void ColocarControl(QWidget* control, int left, int top, int width, int height, int tabIndex);
+
+// Creates a named child control, with its caption when it has one.
+template <class Control>
+Control* CrearControl(QWidget* pai, const char* nome, const QString& texto = {}) {
+    auto* control = new Control(pai);
+    control->setObjectName(QString::fromLatin1(nome));
+    if constexpr (requires { control->setText(texto); }) {
+        if (!texto.isEmpty()) {
+            control->setText(texto);
+        }
+    } else if constexpr (requires { control->setTitle(texto); }) {
+        control->setTitle(texto);
+    }
+    return control;
+}
+
+// The original tab index of a control, -1 when it has none.
+int TabIndex(const QWidget* control);
+
+// Chains the focusable children of a form in the order of their tab index.
+void OrdenarTabulacion(QWidget* forma);
