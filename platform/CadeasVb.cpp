@@ -54,3 +54,15 @@ QString LTrim(const QString& s) {
     }
     return s.mid(i);
 }
+
+QString RTrim(const QString& s) {
+    qsizetype fin = s.size();
+    while (fin > 0 && s[fin - 1] == QLatin1Char(' ')) {
+        --fin;
+    }
+    return s.left(fin);
+}
+
+QString Trim(const QString& s) {
+    return RTrim(LTrim(s));
+}

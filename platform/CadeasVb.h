@@ -13,5 +13,7 @@ qsizetype InStr(qsizetype inicio, const QString& a, const QString& b);
 inline qsizetype InStr(const QString& a, const QString& b) {
     return InStr(1, a, b);
 }
-// Removes leading blanks (spaces only, as the run time did).
+// Remove leading, trailing or both blanks (spaces only, as the run time did).
 QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString Trim(const QString& s);
