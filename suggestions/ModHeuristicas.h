@@ -18,3 +18,17 @@ void BaleirarSuxestions(Programa& p);
 // Removes one leading hyphen, and a trailing one when it is the word's only
 // other hyphen.
 void QuitarGuionsExtremos(QString& palabra);
+
+// The mark before the suggestions that the list marks.
+inline const QString MarcaSuxestion = QStringLiteral("+");
+
+// letras[i] and minusculas[i] (i from 1 to the word's length) become the i-th
+// character and its lower case; both lists must already hold that many items
+// (9, subscript out of range, otherwise).
+void SepararLetras(const QString& palabra, QStringList& letras, QStringList& minusculas);
+
+// A capital: Windows-1252 code 65-90 or 192-223.
+bool EMaiuscula(const QString& letra);
+bool TenTodasMaiusculas(const QStringList& letras, int n);
+bool TenPrimeiraMaiuscula(const QStringList& letras);
+void CapitalizarPrimeira(QString& s);
