@@ -13,6 +13,7 @@ QString DescricionErro(int numero) {
         {6, QStringLiteral("Desbordamento")},
         {9, QStringLiteral("Subíndice fóra do intervalo")},
         {13, QStringLiteral("Os tipos non coinciden")},
+        {48, QStringLiteral("Erro ao cargar a biblioteca")},
         {52, QStringLiteral("Nome ou número de ficheiro incorrecto")},
         {53, QStringLiteral("Non se atopa o ficheiro")},
         {62, QStringLiteral("Entrada despois do final do ficheiro")},

@@ -9,6 +9,7 @@
 // | 5      | invalid procedure call or argument        |
 // | 6      | overflow                                  |
 // | 13     | type mismatch                             |
+// | 48     | a library cannot be loaded                |
 // | 53     | file not found                            |
 // | 62     | input past end of file                    |
 // | 75     | path or file access error                 |

@@ -1,0 +1,198 @@
+#include "speller/Ortografo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kAnsi = "CP1252";
+constexpr const char* kRutasHost = "UTF-8";
+constexpr std::string_view kEspazos = " \t\r";
+
+bool FicheiroLexible(const std::filesystem::path& ruta) {
+    std::error_code erro;
+    return std::filesystem::is_regular_file(ruta, erro) && std::ifstream(ruta).good();
+}
+
+// The first line that is not blank and does not begin with "#", without its
+// edge blanks (a line end written on Windows included).
+std::optional<std::string> RutaNomeada(std::istream& entrada) {
+    std::string linea;
+    while (std::getline(entrada, linea)) {
+        const auto inicio = linea.find_first_not_of(kEspazos);
+        if (inicio == std::string::npos || linea[inicio] == '#') {
+            continue;
+        }
+        return linea.substr(inicio, linea.find_last_not_of(kEspazos) - inicio + 1);
+    }
+    return std::nullopt;
+}
+
+// Lower case over the letters of Windows-1252.
+std::string MinusculasAnsi(std::string texto) {
+    for (char& c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+            c = static_cast<char>(u + 0x20);
+        } else if (u == 0x8A || u == 0x8C || u == 0x8E) {  // Š Œ Ž
+            c = static_cast<char>(u + 0x10);
+        } else if (u == 0x9F) {  // Ÿ
+            c = static_cast<char>(0xFF);
+        }
+    }
+    return texto;
+}
+
+}  // namespace
+
+Conversor::Conversor(const char* destino, const char* orixe) : cd_(iconv_open(destino, orixe)) {}
+
+Conversor::~Conversor() {
+    if (Valido()) {
+        iconv_close(cd_);
+    }
+}
+
+std::optional<std::string> Conversor::Converter(std::string_view texto) {
+    constexpr auto kFallo = static_cast<std::size_t>(-1);
+    // Four bytes a character hold any of the encodings a dictionary uses.
+    std::string saida(texto.size() * 4 + 4, '\0');
+    char* entrada = const_cast<char*>(texto.data());
+    std::size_t porLer = texto.size();
+    char* destino = saida.data();
+    std::size_t libre = saida.size();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd_, &entrada, &porLer, &destino, &libre) == kFallo ||
+        iconv(cd_, nullptr, nullptr, &destino, &libre) == kFallo) {
+        return std::nullopt;
+    }
+    saida.resize(saida.size() - libre);
+    return saida;
+}
+
+Ortografo::Diccionario::Diccionario(const std::string& base)
+    : Motor((base + ".aff").c_str(), (base + ".dic").c_str()),
+      AoDiccionario(Motor.get_dict_encoding().c_str(), kAnsi),
+      DesdeDiccionario(kAnsi, Motor.get_dict_encoding().c_str()) {}
+
+int32_t Ortografo::SpellInit(const char* rutaLex) {
+    diccionario_.reset();
+    palabrasUsuario_.clear();
+    paresIgnorar_.clear();
+    paresCambio_.clear();
+    if (rutaLex == nullptr || *rutaLex == '\0') {
+        return OrtcliArgumentoNonValido;
+    }
+    const std::optional<std::string> rutaHost = Conversor(kRutasHost, kAnsi).Converter(rutaLex);
+    if (!rutaHost || !FicheiroLexible(*rutaHost)) {
+        return OrtcliLexIlexible;
+    }
+    const std::filesystem::path lex(*rutaHost);
+    std::ifstream ficheiro(lex);
+    const std::optional<std::string> nomeada = RutaNomeada(ficheiro);
+    if (!nomeada) {
+        return ficheiro.bad() ? OrtcliLexIlexible : OrtcliLexSenRuta;
+    }
+    // An absolute path replaces the folder.
+    const std::string base = (lex.parent_path() / *nomeada).string();
+    if (!FicheiroLexible(base + ".aff") || !FicheiroLexible(base + ".dic")) {
+        return OrtcliDiccionarioAusente;
+    }
+    auto diccionario = std::make_unique<Diccionario>(base);
+    if (!diccionario->AoDiccionario.Valido() || !diccionario->DesdeDiccionario.Valido()) {
+        return OrtcliCodificacionNonSoportada;
+    }
+    diccionario_ = std::move(diccionario);
+    return OrtcliFeito;
+}
+
+std::optional<std::string> Ortografo::Clave(const char* palabra) const {
+    if (!diccionario_ || palabra == nullptr || *palabra == '\0') {
+        return std::nullopt;
+    }
+    return MinusculasAnsi(palabra);
+}
+
+int16_t Ortografo::SpellCheck(const char* palabra) {
+    const std::optional<std::string> clave = Clave(palabra);
+    if (!clave) {
+        return CodigoSpellCheckRexeitada;
+    }
+    if (paresCambio_.contains(*clave)) {
+        return CodigoSpellCheckCambio;
+    }
+    if (paresIgnorar_.contains(*clave) || palabrasUsuario_.contains(*clave)) {
+        return CodigoSpellCheckCorrecta;
+    }
+    const std::optional<std::string> enDiccionario = diccionario_->AoDiccionario.Converter(palabra);
+    return enDiccionario && diccionario_->Motor.spell(*enDiccionario) ? CodigoSpellCheckCorrecta
+                                                                      : CodigoSpellCheckRexeitada;
+}
+
+std::string Ortografo::SpellSuggestChar(const char* palabra) {
+    const std::optional<std::string> clave = Clave(palabra);
+    if (!clave) {
+        return {};
+    }
+    if (const auto par = paresCambio_.find(*clave); par != paresCambio_.end()) {
+        return par->second;
+    }
+    const std::optional<std::string> enDiccionario = diccionario_->AoDiccionario.Converter(palabra);
+    if (!enDiccionario) {
+        return {};
+    }
+    std::string lista;
+    for (const std::string& suxestion : diccionario_->Motor.suggest(*enDiccionario)) {
+        const std::optional<std::string> ansi = diccionario_->DesdeDiccionario.Converter(suxestion);
+        if (!ansi || ansi->empty() || ansi->find(' ') != std::string::npos) {
+            continue;
+        }
+        if (!lista.empty()) {
+            lista += ' ';
+        }
+        lista += *ansi;
+    }
+    return lista;
+}
+
+template <class Accion>
+int32_t Ortografo::ConClave(const char* palabra, Accion&& accion) {
+    if (!diccionario_) {
+        return OrtcliSenDiccionario;
+    }
+    const std::optional<std::string> clave = Clave(palabra);
+    return clave ? accion(*clave) : OrtcliArgumentoNonValido;
+}
+
+int32_t Ortografo::SpellAddUdr(const char* palabra) {
+    return ConClave(palabra, [this](const std::string& clave) {
+        palabrasUsuario_.insert(clave);
+        return OrtcliFeito;
+    });
+}
+
+int32_t Ortografo::SpellDelUdr(const char* palabra) {
+    return ConClave(palabra, [this](const std::string& clave) {
+        palabrasUsuario_.erase(clave);
+        return OrtcliFeito;
+    });
+}
+
+int32_t Ortografo::SpellAddChg(int32_t tipo, const char* palabra, const char* outra) {
+    return ConClave(palabra, [&](const std::string& clave) {
+        if (outra == nullptr) {
+            return OrtcliArgumentoNonValido;
+        }
+        switch (tipo) {
+            case TipoParCambioIgnorar:
+                paresIgnorar_.insert(clave);
+                return OrtcliFeito;
+            case TipoParCambioSubstituir:
+                paresCambio_.insert_or_assign(clave, outra);
+                return OrtcliFeito;
+            default:
+                return OrtcliArgumentoNonValido;
+        }
+    });
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The speller behind libortcli.so: a Hunspell dictionary plus the run's pairs
+// and user words. Callers speak Windows-1252; Hunspell speaks the dictionary's
+// own encoding (gl_ES is UTF-8, others ISO8859-n), so every word crosses
+// through iconv, which the C library already offers: the library stays free
+// of Qt, and the only Windows-1252 knowledge of its own is lower case.
+//
+// Choices of our own:
+// - The dictionary file is a small UTF-8 text file; its first line that is
+//   not blank and does not begin with "#" is the base path of a Hunspell
+//   dictionary (".aff" and ".dic" are added), relative to the file's folder
+//   when it is not absolute. The path of the file itself comes in
+//   Windows-1252 and is opened as UTF-8, the host file system's encoding.
+// - Pairs and user words compare without case (Windows-1252 letters), as the
+//   checker's own user dictionary does, so that removing a word as listed
+//   ("Mesa") removes the one added in lower case ("mesa").
+// - A suggestion that Windows-1252 cannot hold, or that holds a blank (the
+//   callers split the list at blanks), is left out.
+// - SpellInit starts afresh: it drops the pairs and user words and, when it
+//   fails, leaves no dictionary, so that every word is rejected.
+
+#include "speller/libortcli.h"
+
+#include <iconv.h>
+#include <hunspell/hunspell.hxx>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+// One iconv conversion, closed with the object.
+class Conversor {
+  public:
+    Conversor(const char* destino, const char* orixe);
+    ~Conversor();
+    Conversor(const Conversor&) = delete;
+    Conversor& operator=(const Conversor&) = delete;
+
+    bool Valido() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // Nothing when the text holds a character the target encoding cannot
+    // hold or bytes that are not text in the source encoding.
+    std::optional<std::string> Converter(std::string_view texto);
+
+  private:
+    iconv_t cd_;
+};
+
+class Ortografo {
+  public:
+    int32_t SpellInit(const char* rutaLex);
+    int16_t SpellCheck(const char* palabra);
+    std::string SpellSuggestChar(const char* palabra);
+    int32_t SpellAddUdr(const char* palabra);
+    int32_t SpellDelUdr(const char* palabra);
+    int32_t SpellAddChg(int32_t tipo, const char* palabra, const char* outra);
+
+  private:
+    struct Diccionario {
+        explicit Diccionario(const std::string& base);
+        Hunspell Motor;
+        Conversor AoDiccionario;
+        Conversor DesdeDiccionario;
+    };
+
+    // The word's key in the pairs and user words, or nothing when no word
+    // may be looked up (no dictionary, a NULL or empty word).
+    std::optional<std::string> Clave(const char* palabra) const;
+    // Runs accion with the word's key; without a dictionary or a word, the
+    // call's failure instead.
+    template <class Accion>
+    int32_t ConClave(const char* palabra, Accion&& accion);
+
+    std::unique_ptr<Diccionario> diccionario_;
+    std::unordered_set<std::string> palabrasUsuario_;
+    std::unordered_set<std::string> paresIgnorar_;
+    std::unordered_map<std::string, std::string> paresCambio_;
+};
