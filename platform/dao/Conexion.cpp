@@ -1,6 +1,7 @@
 #include "platform/dao/Conexion.h"
 
 #include "platform/ErroExecucion.h"
+#include "platform/dao/ErrosDao.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -12,14 +13,6 @@
 namespace dao {
 
 namespace {
-
-constexpr int ErroEnUso = 3045;
-constexpr int ErroNonBase = 3343;
-constexpr int ErroDuplicado = 3022;
-constexpr int ErroSoLectura = 3027;
-constexpr int ErroSenPermiso = 3051;
-constexpr int ErroDisco = 3043;
-constexpr int ErroBaseDanada = 3049;
 
 int CompararCodigos(const QList<uint>& a, const QList<uint>& b) {
     const qsizetype n = std::min(a.size(), b.size());

@@ -2,6 +2,7 @@
 
 #include "platform/ErroExecucion.h"
 #include "platform/dao/Conexion.h"
+#include "platform/dao/ErrosDao.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -11,10 +12,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-constexpr int ErroFicheiroNonAtopado = 53;
-constexpr int ErroFicheiroXaExiste = 58;
-constexpr int ErroContrasinal = 3031;
 
 // Moves past blanks and comments to the first character of the next statement.
 qsizetype ComezoSentenza(const QByteArray& sql, qsizetype desde) {
@@ -73,20 +70,20 @@ ErroFonteSql::ErroFonteSql(int linha, QString mensaxe)
 void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
                    const QString& contrasinal) {
     if (QFileInfo::exists(rutaDestino)) {
-        throw ErroExecucion(ErroFicheiroXaExiste);
+        throw ErroExecucion(dao::ErroFicheiroXaExiste);
     }
     if (contrasinal.isEmpty() || contrasinal.contains(QLatin1Char(';'))) {
-        throw ErroExecucion(ErroContrasinal);
+        throw ErroExecucion(dao::ErroContrasinal);
     }
     QFile fonte(rutaFonte);
     if (!fonte.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(ErroFicheiroNonAtopado);
+        throw ErroExecucion(dao::ErroFicheiroNonAtopado);
     }
     const QByteArray sql = fonte.readAll();
 
     QTemporaryFile parcial(rutaDestino + QStringLiteral(".XXXXXX"));
     if (!parcial.open()) {
-        throw ErroExecucion(ErroFicheiroNonAtopado);
+        throw ErroExecucion(dao::ErroAccesoRuta);
     }
     {
         dao::Conexion conexion(parcial.fileName(), dao::Conexion::Modo::Crear, contrasinal);
@@ -95,7 +92,7 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
         conexion.Executar(QStringLiteral("COMMIT"));
     }
     if (!parcial.rename(rutaDestino)) {
-        throw ErroExecucion(ErroFicheiroXaExiste);
+        throw ErroExecucion(dao::ErroFicheiroXaExiste);
     }
     parcial.setAutoRemove(false);
 }

@@ -8,6 +8,7 @@
 // Failures:
 // - the target exists: ErroExecucion 58, and the file is left alone;
 // - the source is missing: ErroExecucion 53;
+// - the target's folder cannot be written: ErroExecucion 75;
 // - an empty password, or one holding ";" (which a connect string could not
 //   carry): ErroExecucion 3031;
 // - a failing statement: ErroFonteSql with the line where it begins.

@@ -1,6 +1,7 @@
 #include "platform/dao/Dao.h"
 
 #include "platform/ErroExecucion.h"
+#include "platform/dao/ErrosDao.h"
 #include "platform/dao/Recordsets.h"
 
 #include <QFile>
@@ -10,17 +11,6 @@
 namespace dao {
 
 namespace {
-
-constexpr int ErroArgumento = 5;
-constexpr int ErroSenFilaActual = 3021;
-constexpr int ErroFicheiroNonAtopado = 3024;
-constexpr int ErroContrasinal = 3031;
-constexpr int ErroNonBase = 3343;
-constexpr int ErroSenPermiso = 3051;
-constexpr int ErroSenElemento = 3265;
-constexpr int ErroNonSoportado = 3251;
-constexpr int ErroObxectoPechado = 3420;
-constexpr int ErroSenAddNew = 3020;
 
 // SQLCipher writes whole pages of this size; any protected file is a multiple of it.
 constexpr qint64 TamanoPaxina = 1024;
@@ -47,7 +37,7 @@ QString ContrasinalDaConexion(const QString& connect) {
 void ComprobarFicheiro(const QString& ruta) {
     const QFileInfo info(ruta);
     if (!info.exists() || info.isDir()) {
-        throw ErroExecucion(ErroFicheiroNonAtopado);
+        throw ErroExecucion(ErroBaseNonAtopada);
     }
     QFile ficheiro(ruta);
     if (!ficheiro.open(QIODevice::ReadOnly)) {

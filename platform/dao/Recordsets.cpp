@@ -1,19 +1,13 @@
 #include "platform/dao/Recordsets.h"
 
 #include "platform/ErroExecucion.h"
+#include "platform/dao/ErrosDao.h"
 
 #include <QStringList>
 
 namespace dao {
 
 namespace {
-
-constexpr int ErroArgumento = 5;
-constexpr int ErroSenIndiceActual = 3019;
-constexpr int ErroSenAddNew = 3020;
-constexpr int ErroSenFilaActual = 3021;
-constexpr int ErroSenTaboa = 3078;
-constexpr int ErroSenIndice = 3800;
 
 const QString ComparacionIgual = QStringLiteral("=");
 

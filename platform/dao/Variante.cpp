@@ -1,15 +1,12 @@
 #include "platform/dao/Variante.h"
 
 #include "platform/ErroExecucion.h"
+#include "platform/dao/ErrosDao.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr int ErroUsoNull = 94;
-constexpr int ErroTipos = 13;
-constexpr int ErroDesbordamento = 6;
 
 int Signo(auto diferenza) {
     return diferenza < 0 ? -1 : (diferenza > 0 ? 1 : 0);
@@ -20,7 +17,7 @@ int Signo(auto diferenza) {
 QString Variante::Texto() const {
     switch (TipoValor()) {
         case Tipo::Null:
-            throw ErroExecucion(ErroUsoNull);
+            throw ErroExecucion(dao::ErroUsoNull);
         case Tipo::Texto:
             return std::get<QString>(valor_);
         case Tipo::Numero:
@@ -36,7 +33,7 @@ QString Variante::Texto() const {
 double Variante::Numero() const {
     switch (TipoValor()) {
         case Tipo::Null:
-            throw ErroExecucion(ErroUsoNull);
+            throw ErroExecucion(dao::ErroUsoNull);
         case Tipo::Numero:
             return std::get<double>(valor_);
         case Tipo::Texto:
@@ -45,7 +42,7 @@ double Variante::Numero() const {
     bool correcto = false;
     const double numero = std::get<QString>(valor_).trimmed().toDouble(&correcto);
     if (!correcto) {
-        throw ErroExecucion(ErroTipos);
+        throw ErroExecucion(dao::ErroTipos);
     }
     return numero;
 }
@@ -54,7 +51,7 @@ int16_t Variante::Enteiro() const {
     const double redondeado = std::nearbyint(Numero());
     if (redondeado < std::numeric_limits<int16_t>::min() ||
         redondeado > std::numeric_limits<int16_t>::max()) {
-        throw ErroExecucion(ErroDesbordamento);
+        throw ErroExecucion(dao::ErroDesbordamento);
     }
     return static_cast<int16_t>(redondeado);
 }

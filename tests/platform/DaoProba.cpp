@@ -4,6 +4,7 @@
 
 #include "BaseProba.h"
 #include "CartafolProba.h"
+#include "ErroProba.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -37,15 +38,6 @@ INSERT INTO consultas_gardadas VALUES
                   ORDER BY entrada'),
   ('Eco', 'SELECT :raiz_dubida AS eco, :conxug AS numero');
 )sql";
-
-int NumeroErro(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (const ErroExecucion& erro) {
-        return erro.Numero();
-    }
-    return 0;
-}
 
 class Dao : public ::testing::Test {
   protected:

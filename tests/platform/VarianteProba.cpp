@@ -1,20 +1,13 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/Variante.h"
 
+#include "ErroProba.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-int NumeroErro(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (const ErroExecucion& erro) {
-        return erro.Numero();
-    }
-    return 0;
-}
 
 struct CasoConversion {
     const char* Nome;

@@ -5,17 +5,10 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ConstruirBase.h"
 #include "platform/dao/Contrasinal.h"
+#include "platform/dao/ErrosDao.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-namespace {
-
-constexpr int ErroFicheiroNonAtopado = 53;
-constexpr int ErroFicheiroXaExiste = 58;
-constexpr int ErroContrasinal = 3031;
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
@@ -34,13 +27,13 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const ErroExecucion& erro) {
         switch (erro.Numero()) {
-            case ErroFicheiroXaExiste:
+            case dao::ErroFicheiroXaExiste:
                 erros << "tolvek-base: " << destino << " xa existe; non se sobrescribe\n";
                 break;
-            case ErroFicheiroNonAtopado:
+            case dao::ErroFicheiroNonAtopado:
                 erros << "tolvek-base: non se pode ler " << fonte << '\n';
                 break;
-            case ErroContrasinal:
+            case dao::ErroContrasinal:
                 erros << "tolvek-base: falta un contrasinal válido (TOLVEK_CONTRASINAL ou "
                          "contrasinal= en tolvek.conf)\n";
                 break;
