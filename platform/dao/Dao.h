@@ -53,8 +53,9 @@
 //   NoMatch and leaves no current row; only "=" is offered (5 otherwise);
 //   Seek without an index raises 3019;
 // - AddNew starts a new row with every field Null; Fields(...).SetValue fills
-//   it; Update inserts it and the current row stays where it was (3022 for a
-//   duplicate in a unique index, 3020 without AddNew);
+//   it; Update inserts it and the current row stays where it was (3020 without
+//   AddNew; 3022 for a duplicate in a unique index, and the refused row is
+//   dropped, so the next AddNew starts afresh);
 // - Delete removes the current row; MoveNext then goes to the row after it.
 // Query recordsets (QueryDef::OpenRecordset) read the whole result when opened:
 // RecordCount is its number of rows from the start, and the rows do not change
