@@ -11,19 +11,28 @@
 // | 13     | type mismatch                             |
 // | 48     | a library cannot be loaded                |
 // | 53     | file not found                            |
+// | 58     | file already exists                       |
 // | 62     | input past end of file                    |
 // | 75     | path or file access error                 |
 // | 94     | invalid use of Null                       |
 // | 429    | cannot create the automation object       |
 // | 453    | no such function in the library           |
+// | 3019   | operation invalid without a current index |
+// | 3020   | Update without AddNew                     |
 // | 3021   | no current record                         |
 // | 3022   | duplicate key in a unique index           |
 // | 3024   | database file not found                   |
+// | 3027   | database or object is read-only           |
 // | 3031   | wrong password                            |
+// | 3043   | disk or network error                     |
 // | 3045   | file already in use (exclusive)           |
+// | 3049   | database damaged or not recognised        |
+// | 3051   | file cannot be opened (permission)        |
 // | 3078   | no such table                             |
+// | 3251   | operation not supported by this object    |
 // | 3265   | no such item in a collection              |
 // | 3343   | not a database                            |
+// | 3420   | object closed or no longer valid          |
 // | 3800   | no such index                             |
 // | 5003   | no active document                        |
 

@@ -1,0 +1,34 @@
+#pragma once
+// Builds a protected database file from an SQL text file (data/volga.sql,
+// data/termos-exemplo.sql, the tests' fixtures). The statements run in order in
+// one transaction, so the source must hold no transaction statements of its
+// own. The file is written under a temporary name beside the target and renamed
+// only when every statement has run: a failure leaves nothing behind.
+//
+// Failures:
+// - the target exists: ErroExecucion 58, and the file is left alone;
+// - the source is missing: ErroExecucion 53;
+// - the target's folder cannot be written: ErroExecucion 75;
+// - an empty password, or one holding ";" (which a connect string could not
+//   carry): ErroExecucion 3031;
+// - a failing statement: ErroFonteSql with the line where it begins.
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class ErroFonteSql : public std::exception {
+  public:
+    ErroFonteSql(int linha, QString mensaxe);
+    int Linha() const noexcept { return linha_; }
+    const QString& Mensaxe() const noexcept { return mensaxe_; }
+    const char* what() const noexcept override { return texto_.c_str(); }
+
+  private:
+    int linha_;
+    QString mensaxe_;
+    std::string texto_;
+};
+
+void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
+                   const QString& contrasinal);

@@ -1,0 +1,393 @@
+#include "platform/ErroExecucion.h"
+#include "platform/dao/Dao.h"
+#include "platform/dao/Recordsets.h"
+
+#include "BaseProba.h"
+#include "CartafolProba.h"
+#include "ErroProba.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <functional>
+
+namespace {
+
+const QByteArray Fonte = R"sql(
+CREATE TABLE palabras (entrada TEXT COLLATE GALEGO NOT NULL, nota TEXT, numero INTEGER);
+CREATE INDEX entrada ON palabras (entrada);
+INSERT INTO palabras VALUES
+  ('Casa', NULL, 1), ('árbore', 'a', 2), ('casa', 'b', 3), ('arbore', 'c', 4),
+  ('Ñandú', 'd', 5), ('zoca', 'e', 6), ('barco', 'f', 7);
+
+CREATE TABLE dubidas (termocastelan TEXT COLLATE GALEGO NOT NULL, termogalego TEXT NOT NULL);
+CREATE INDEX termocastelan ON dubidas (termocastelan);
+INSERT INTO dubidas VALUES
+  ('luego', 'logo'), ('entonces', 'entón'), ('hoy', 'hoxe'), ('entonces', 'daquela'),
+  ('Entonces', 'alora'), ('ventana', 'xanela');
+
+CREATE TABLE usuario (termo TEXT COLLATE GALEGO NOT NULL);
+CREATE UNIQUE INDEX termo ON usuario (termo);
+INSERT INTO usuario VALUES ('bico'), ('lareira');
+
+CREATE TABLE consultas_gardadas (nome TEXT COLLATE GALEGO PRIMARY KEY, sql TEXT);
+INSERT INTO consultas_gardadas VALUES
+  ('Por comezo', 'SELECT entrada, numero FROM palabras
+                  WHERE entrada >= :patron AND entrada < :patron || char(1114111)
+                  ORDER BY entrada'),
+  ('Eco', 'SELECT :raiz_dubida AS eco, :conxug AS numero');
+)sql";
+
+class Dao : public ::testing::Test {
+  protected:
+    std::unique_ptr<dao::Database> Abrir() const {
+        return dao::OpenDatabase(base_.Ruta(), true, false, BaseProba::Conexion());
+    }
+    std::unique_ptr<dao::Recordset> Taboa(dao::Database& db, const char* taboa,
+                                          const char* indice) const {
+        auto t = db.OpenRecordset(QString::fromUtf8(taboa), dao::dbOpenTable);
+        t->Index(QString::fromUtf8(indice));
+        return t;
+    }
+
+    BaseProba base_{Fonte};
+};
+
+struct CasoSeek {
+    const char* Clave;
+    const char* Atopada;  // nullptr: NoMatch
+};
+
+class SeekPalabras : public Dao, public ::testing::WithParamInterface<CasoSeek> {};
+
+TEST_P(SeekPalabras, IgnoraMaiusculasPeroNonAcentos) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "palabras", "entrada");
+    t->Seek("=", QString::fromUtf8(GetParam().Clave));
+    if (GetParam().Atopada == nullptr) {
+        EXPECT_TRUE(t->NoMatch());
+        EXPECT_EQ(NumeroErro([&] { t->Fields("entrada").Value(); }), 3021);
+    } else {
+        ASSERT_FALSE(t->NoMatch());
+        EXPECT_EQ(t->Fields("entrada").Value().Texto(), QString::fromUtf8(GetParam().Atopada));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claves, SeekPalabras,
+                         ::testing::Values(CasoSeek{"casa", "Casa"},  // first in insertion order
+                                           CasoSeek{"CASA", "Casa"}, CasoSeek{"árbore", "árbore"},
+                                           CasoSeek{"ÁRBORE", "árbore"},
+                                           CasoSeek{"Árbore", "árbore"},
+                                           CasoSeek{"arbore", "arbore"},
+                                           CasoSeek{"ARBORE", "arbore"}, CasoSeek{"ñandú", "Ñandú"},
+                                           CasoSeek{"ÑANDÚ", "Ñandú"}, CasoSeek{"nandu", nullptr},
+                                           CasoSeek{"arbóre", nullptr}, CasoSeek{"cas", nullptr},
+                                           CasoSeek{"' OR 1=1 --", nullptr}));
+
+TEST_F(Dao, SeekEMoveNextLenAsFilasDunhaClaveEnOrde) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "dubidas", "termocastelan");
+    t->Seek("=", QStringLiteral("entonces"));
+    ASSERT_FALSE(t->NoMatch());
+    QStringList termos;
+    while (!t->EOF_() && t->Fields("termocastelan").Value() == QStringLiteral("entonces")) {
+        termos << t->Fields("termogalego").Value().Texto();
+        t->MoveNext();
+    }
+    // "Entonces" is the same key but not the same text; "hoy" follows in key order.
+    EXPECT_EQ(termos, QStringList({"entón", "daquela"}));
+    EXPECT_EQ(t->Fields("termocastelan").Value().Texto(), "Entonces");
+    t->MoveNext();
+    EXPECT_EQ(t->Fields("termocastelan").Value().Texto(), "hoy");
+}
+
+TEST_F(Dao, MoveFirstMoveNextEMoveLastVanEnOrdeDoIndice) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "palabras", "entrada");
+    QStringList orde;
+    for (t->MoveFirst(); !t->EOF_(); t->MoveNext()) {
+        orde << t->Fields("entrada").Value().Texto();
+    }
+    EXPECT_EQ(orde, QStringList({"arbore", "barco", "Casa", "casa", "zoca", "árbore", "Ñandú"}));
+    EXPECT_EQ(t->RecordCount(), 7);
+    EXPECT_EQ(NumeroErro([&] { t->MoveNext(); }), 3021);
+    t->MoveLast();
+    EXPECT_EQ(t->Fields("ENTRADA").Value().Texto(), "Ñandú");
+}
+
+TEST_F(Dao, SenIndiceAsFilasVanEnOrdeDeInsercion) {
+    auto db = Abrir();
+    auto t = db->OpenRecordset("palabras", dao::dbOpenTable);
+    EXPECT_EQ(t->Fields("entrada").Value().Texto(), "Casa");
+    t->MoveNext();
+    EXPECT_EQ(t->Fields("entrada").Value().Texto(), "árbore");
+    EXPECT_EQ(NumeroErro([&] { t->Seek("=", QStringLiteral("casa")); }), 3019);
+}
+
+TEST_F(Dao, AddNewEUpdateQuedanTrasPecharEAbrir) {
+    {
+        auto db = Abrir();
+        auto t = Taboa(*db, "usuario", "termo");
+        t->AddNew();
+        t->Fields("termo").SetValue(QStringLiteral("xeada"));
+        t->Update();
+        t->AddNew();
+        t->Fields("termo").SetValue(QStringLiteral("'); DROP TABLE usuario; --"));
+        t->Update();
+        db->Close();
+    }
+    auto db = Abrir();
+    auto t = Taboa(*db, "usuario", "termo");
+    t->Seek("=", QStringLiteral("XEADA"));
+    ASSERT_FALSE(t->NoMatch());
+    EXPECT_EQ(t->Fields("termo").Value().Texto(), "xeada");
+    t->Seek("=", QStringLiteral("'); DROP TABLE usuario; --"));
+    EXPECT_FALSE(t->NoMatch());
+    EXPECT_EQ(t->RecordCount(), 4);
+}
+
+TEST_F(Dao, DeleteBorraAFilaAtopadaEMoveNextSegue) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "usuario", "termo");
+    t->Seek("=", QStringLiteral("bico"));
+    t->Delete();
+    EXPECT_EQ(NumeroErro([&] { t->Fields("termo").Value(); }), 3021);
+    t->MoveNext();
+    EXPECT_EQ(t->Fields("termo").Value().Texto(), "lareira");
+    t->Seek("=", QStringLiteral("bico"));
+    EXPECT_TRUE(t->NoMatch());
+    EXPECT_EQ(t->RecordCount(), 1);
+}
+
+TEST_F(Dao, NullLidoComoTextoDa94) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "palabras", "entrada");
+    t->Seek("=", QStringLiteral("Casa"));
+    const Variante nota = t->Fields("nota").Value();
+    EXPECT_TRUE(nota.EsNull());
+    EXPECT_EQ(NumeroErro([&] { nota.Texto(); }), 94);
+    EXPECT_EQ(NumeroErro([&] { nota.Numero(); }), 94);
+    EXPECT_EQ(t->Fields("numero").Value().Enteiro(), 1);
+}
+
+TEST_F(Dao, ConsultaGardadaLigaOsParametros) {
+    auto db = Abrir();
+    dao::QueryDef* q = db->QueryDefs("por COMEZO");
+    EXPECT_EQ(q, db->QueryDefs("Por comezo"));
+    q->Parameters("PATRON").SetValue(QStringLiteral("CAS"));
+    auto r = q->OpenRecordset();
+    EXPECT_EQ(r->RecordCount(), 2);
+    EXPECT_EQ(r->Fields("entrada").Value().Texto(), "Casa");
+    r->MoveLast();
+    EXPECT_EQ(r->Fields("Numero").Value().Enteiro(), 3);
+    r->MoveNext();
+    EXPECT_TRUE(r->EOF_());
+    r->MoveFirst();
+    EXPECT_EQ(r->Fields("entrada").Value().Texto(), "Casa");
+    EXPECT_EQ(NumeroErro([&] { r->Seek("=", QStringLiteral("casa")); }), 3251);
+}
+
+TEST_F(Dao, UnParametroConTextoSqlSegueSendoUnValor) {
+    auto db = Abrir();
+    dao::QueryDef* eco = db->QueryDefs("eco");
+    const QString sql = QStringLiteral("x' OR 1=1; DROP TABLE palabras; --");
+    eco->Parameters("raiz dubida").SetValue(sql);
+    eco->Parameters("conxug").SetValue(2);
+    auto r = eco->OpenRecordset();
+    EXPECT_EQ(r->Fields("eco").Value().Texto(), sql);
+    EXPECT_TRUE(r->Fields("numero").Value() == 2);
+    dao::QueryDef* comezo = db->QueryDefs("Por comezo");
+    comezo->Parameters("patron").SetValue(QStringLiteral("' OR 1=1 --"));
+    EXPECT_TRUE(comezo->OpenRecordset()->EOF_());
+    EXPECT_EQ(db->OpenRecordset("palabras")->RecordCount(), 7);
+}
+
+TEST_F(Dao, OsParametrosGardanOUltimoValor) {
+    auto db = Abrir();
+    db->QueryDefs("Eco")->Parameters("raiz_dubida").SetValue(QStringLiteral("lev"));
+    EXPECT_EQ(db->QueryDefs("Eco")->Parameters("Raiz Dubida").Value().Texto(), "lev");
+    EXPECT_TRUE(db->QueryDefs("Eco")->Parameters("conxug").Value().EsNull());
+}
+
+TEST_F(Dao, PecharABasePechaOsRecordsetsELiberaOFicheiro) {
+    auto db = Abrir();
+    auto t = Taboa(*db, "palabras", "entrada");
+    dao::QueryDef* q = db->QueryDefs("Eco");
+    auto r = q->OpenRecordset();
+    db->Close();
+    EXPECT_EQ(NumeroErro([&] { t->MoveFirst(); }), 3420);
+    EXPECT_EQ(NumeroErro([&] { r->EOF_(); }), 3420);
+    EXPECT_EQ(NumeroErro([&] { q->OpenRecordset(); }), 3420);
+    EXPECT_EQ(NumeroErro([&] { db->OpenRecordset("palabras"); }), 3420);
+    t->Close();
+    auto outra = Abrir();
+    EXPECT_EQ(outra->Name(), base_.Ruta());
+}
+
+TEST_F(Dao, SegundaAberturaExclusivaDa3045) {
+    auto db = Abrir();
+    EXPECT_EQ(NumeroErro([&] { Abrir(); }), 3045);
+    EXPECT_EQ(
+        NumeroErro([&] { dao::OpenDatabase(base_.Ruta(), false, true, BaseProba::Conexion()); }),
+        3045);
+}
+
+// Runs the sqlcipher shell on the file with the tests' password; its output and errors.
+QByteArray LerConSqlcipher(const QString& sqlcipher, const QString& ruta) {
+    QProcess proceso;
+    proceso.start(sqlcipher, {ruta});
+    proceso.write(
+        QStringLiteral("PRAGMA key = '%1';\nSELECT termogalego FROM dubidas WHERE rowid = 1;\n")
+            .arg(QString::fromUtf8(ContrasinalProba))
+            .toUtf8());
+    proceso.closeWriteChannel();
+    proceso.waitForFinished();
+    return proceso.readAllStandardOutput() + proceso.readAllStandardError();
+}
+
+TEST_F(Dao, OutroProcesoNonPodeLerAbaseAberta) {
+    const QString sqlcipher = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (sqlcipher.isEmpty()) {
+        GTEST_SKIP() << "sqlcipher command not installed";
+    }
+    auto db = Abrir();
+    EXPECT_TRUE(LerConSqlcipher(sqlcipher, base_.Ruta()).contains("locked"));
+    db->Close();
+    EXPECT_EQ(LerConSqlcipher(sqlcipher, base_.Ruta()).trimmed(), "logo");
+}
+
+struct CasoErro {
+    const char* Nome;
+    int Numero;
+    std::function<void(dao::Database& db, const BaseProba& base)> Paso;
+};
+
+class ErrosDao : public Dao, public ::testing::WithParamInterface<CasoErro> {};
+
+TEST_P(ErrosDao, DanONumeroDoMotor) {
+    auto db = Abrir();
+    EXPECT_EQ(NumeroErro([&] { GetParam().Paso(*db, base_); }), GetParam().Numero)
+        << GetParam().Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ErrosDao,
+    ::testing::Values(
+        CasoErro{"ficheiro que falta", 3024,
+                 [](dao::Database&, const BaseProba& base) {
+                     dao::OpenDatabase(base.Cartafol() + "/non.lqd", true, false,
+                                       BaseProba::Conexion());
+                 }},
+        CasoErro{"contrasinal errado", 3031,
+                 [](dao::Database& db, const BaseProba& base) {
+                     db.Close();
+                     dao::OpenDatabase(base.Ruta(), true, false, ";pwd=outro");
+                 }},
+        CasoErro{"sen contrasinal", 3031,
+                 [](dao::Database& db, const BaseProba& base) {
+                     db.Close();
+                     dao::OpenDatabase(base.Ruta(), true, false, {});
+                 }},
+        CasoErro{"ficheiro de texto", 3343,
+                 [](dao::Database&, const BaseProba& base) {
+                     dao::OpenDatabase(base.Cartafol() + "/fonte.sql", true, false,
+                                       BaseProba::Conexion());
+                 }},
+        CasoErro{"taboa que falta", 3078,
+                 [](dao::Database& db, const BaseProba&) { db.OpenRecordset("non hai"); }},
+        CasoErro{"indice que falta", 3800,
+                 [](dao::Database& db, const BaseProba&) {
+                     db.OpenRecordset("palabras")->Index("termo");
+                 }},
+        CasoErro{"consulta que falta", 3265,
+                 [](dao::Database& db, const BaseProba&) { db.QueryDefs("non hai"); }},
+        CasoErro{"campo que falta", 3265,
+                 [](dao::Database& db, const BaseProba&) {
+                     db.OpenRecordset("palabras")->Fields("non hai");
+                 }},
+        CasoErro{
+            "parametro que falta", 3265,
+            [](dao::Database& db, const BaseProba&) { db.QueryDefs("Eco")->Parameters("patron"); }},
+        CasoErro{"sen fila actual", 3021,
+                 [](dao::Database& db, const BaseProba&) {
+                     auto t = db.OpenRecordset("palabras");
+                     t->Index("entrada");
+                     t->Seek("=", QStringLiteral("non hai"));
+                     t->MoveNext();
+                 }},
+        CasoErro{"MoveFirst dun resultado baleiro", 3021,
+                 [](dao::Database& db, const BaseProba&) {
+                     dao::QueryDef* q = db.QueryDefs("Por comezo");
+                     q->Parameters("patron").SetValue(QStringLiteral("q"));
+                     q->OpenRecordset()->MoveFirst();
+                 }},
+        CasoErro{"duplicado nun indice unico", 3022,
+                 [](dao::Database& db, const BaseProba&) {
+                     auto t = db.OpenRecordset("usuario");
+                     t->AddNew();
+                     t->Fields("termo").SetValue(QStringLiteral("BICO"));
+                     t->Update();
+                 }},
+        CasoErro{
+            "Update sen AddNew", 3020,
+            [](dao::Database& db, const BaseProba&) { db.OpenRecordset("usuario")->Update(); }},
+        CasoErro{"comparacion distinta de =", 5, [](dao::Database& db, const BaseProba&) {
+                     auto t = db.OpenRecordset("palabras");
+                     t->Index("entrada");
+                     t->Seek(">=", QStringLiteral("casa"));
+                 }}));
+
+TEST(DaoFicheiro, UnhaBaseSenProteccionNonEUnhaBase) {
+    CartafolSistemaProba cartafol;
+    BaseProba base("CREATE TABLE t (x);");
+    // The same bytes as a file that SQLite would read without a key.
+    const QString ruta = cartafol.EscribirFicheiro(
+        "aberta.lqd", QByteArray("SQLite format 3\0", 16) + QByteArray(1024 - 16, '\0'));
+    EXPECT_EQ(NumeroErro([&] { dao::OpenDatabase(ruta, true, false, BaseProba::Conexion()); }),
+              3343);
+    const QString baleiro = cartafol.EscribirFicheiro("baleiro.lqd", {});
+    EXPECT_EQ(NumeroErro([&] { dao::OpenDatabase(baleiro, true, false, BaseProba::Conexion()); }),
+              3343);
+}
+
+TEST(DaoPlan, CadaMovementoDoIndiceEUnhaBuscaNoIndice) {
+    BaseProba base(Fonte);
+    dao::Conexion conexion(base.Ruta(), dao::Conexion::Modo::Lectura,
+                           QString::fromUtf8(ContrasinalProba));
+    const dao::SqlTaboa sql = dao::SqlIndice("palabras", "entrada", "entrada");
+    for (const QString& sentenza : {sql.Buscar, sql.SeguinteMesma, sql.SeguinteClave}) {
+        dao::Sentenza plan = conexion.Preparar(QStringLiteral("EXPLAIN QUERY PLAN ") + sentenza);
+        QString detalle;
+        while (plan.Paso()) {
+            detalle += plan.Columna(3).Texto() + QLatin1Char('\n');
+        }
+        EXPECT_TRUE(detalle.contains(QStringLiteral("SEARCH TABLE palabras USING INDEX entrada")))
+            << detalle.toStdString();
+        EXPECT_FALSE(detalle.contains(QStringLiteral("TEMP B-TREE"))) << detalle.toStdString();
+    }
+}
+
+struct CasoColacion {
+    const char* A;
+    const char* B;
+    int Signo;
+};
+
+class ColacionGalego : public ::testing::TestWithParam<CasoColacion> {};
+
+TEST_P(ColacionGalego, IgnoraMaiusculasEConservaAcentos) {
+    const int c =
+        dao::CompararGalego(QString::fromUtf8(GetParam().A), QString::fromUtf8(GetParam().B));
+    EXPECT_EQ((c > 0) - (c < 0), GetParam().Signo) << GetParam().A << " " << GetParam().B;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pares, ColacionGalego,
+                         ::testing::Values(CasoColacion{"Á", "á", 0}, CasoColacion{"Ñ", "ñ", 0},
+                                           CasoColacion{"ÁRBORE", "árbore", 0},
+                                           CasoColacion{"a", "á", -1},
+                                           CasoColacion{"casa", "Casas", -1},
+                                           CasoColacion{"Zoca", "árbore", -1},
+                                           CasoColacion{"ü", "Ü", 0}, CasoColacion{"", "a", -1}));
+
+}  // namespace

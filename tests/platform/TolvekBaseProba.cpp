@@ -1,0 +1,154 @@
+// The data tool: tolvek-base SOURCE.sql FILE.lqd, and the code it shares with
+// the tests' fixtures.
+
+#include "platform/ErroExecucion.h"
+#include "platform/dao/ConstruirBase.h"
+#include "platform/dao/Contrasinal.h"
+#include "platform/dao/Dao.h"
+
+#include "BaseProba.h"
+#include "CartafolProba.h"
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Resultado {
+    int Saida;
+    QString Erros;
+};
+
+class TolvekBase : public ::testing::Test {
+  protected:
+    QString Ficheiro(const char* nome, const QByteArray& contido = {}) const {
+        const QString ruta = dir_.filePath(QString::fromUtf8(nome));
+        if (!contido.isEmpty()) {
+            QFile f(ruta);
+            f.open(QIODevice::WriteOnly);
+            f.write(contido);
+        }
+        return ruta;
+    }
+
+    Resultado Executar(const QString& fonte, const QString& destino) const {
+        QProcess proceso;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TOLVEK_CONTRASINAL"), QString::fromUtf8(ContrasinalProba));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(RutaBuild(QStringLiteral("tolvek-base")), {fonte, destino});
+        proceso.waitForFinished();
+        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardError())};
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TolvekBase, ConstrueUnhaBaseCoContrasinalDoEntorno) {
+    const QString destino = Ficheiro("nova.lqd");
+    const Resultado r = Executar(
+        Ficheiro("f.sql", "CREATE TABLE t (x TEXT COLLATE GALEGO);\nINSERT INTO t VALUES ('Á');\n"),
+        destino);
+    ASSERT_EQ(r.Saida, 0) << r.Erros.toStdString();
+    auto db = dao::OpenDatabase(destino, true, false, BaseProba::Conexion());
+    EXPECT_EQ(db->OpenRecordset("t")->Fields("x").Value().Texto(), "Á");
+}
+
+TEST_F(TolvekBase, NonSobrescribeUnFicheiroQueXaExiste) {
+    const QString destino = Ficheiro("xa.lqd", "contido anterior");
+    const Resultado r = Executar(Ficheiro("f.sql", "CREATE TABLE t (x);\n"), destino);
+    EXPECT_EQ(r.Saida, 1);
+    EXPECT_TRUE(r.Erros.contains(QStringLiteral("xa existe"))) << r.Erros.toStdString();
+    EXPECT_EQ(LerFicheiro(destino), "contido anterior");
+}
+
+TEST_F(TolvekBase, NomeaALinhaDaSentenzaQueFalla) {
+    const QString fonte = Ficheiro("mal.sql",
+                                   "-- comezo\n"
+                                   "CREATE TABLE t (x);\n"
+                                   "/* un comentario\n"
+                                   "   longo */\n"
+                                   "INSERT INTO t VALUES (1);\n"
+                                   "\n"
+                                   "INSERT INTO\n"
+                                   "  non_hai VALUES (2);\n");
+    const QString destino = Ficheiro("mal.lqd");
+    const Resultado r = Executar(fonte, destino);
+    EXPECT_EQ(r.Saida, 1);
+    EXPECT_TRUE(r.Erros.startsWith(fonte + QStringLiteral(":7: "))) << r.Erros.toStdString();
+    EXPECT_TRUE(r.Erros.contains(QStringLiteral("non_hai"))) << r.Erros.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destino));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);  // only the source is left
+}
+
+TEST_F(TolvekBase, SenArgumentosDiComoSeUsa) {
+    QProcess proceso;
+    proceso.start(RutaBuild(QStringLiteral("tolvek-base")), {});
+    proceso.waitForFinished();
+    EXPECT_EQ(proceso.exitCode(), 2);
+    EXPECT_TRUE(proceso.readAllStandardError().startsWith("Uso: tolvek-base"));
+}
+
+struct CasoConstruir {
+    const char* Nome;
+    QByteArray Sql;
+    const char* Contrasinal;
+    int Erro;
+    int Linha;
+};
+
+class ConstruirBaseErros : public ::testing::TestWithParam<CasoConstruir> {};
+
+TEST_P(ConstruirBaseErros, FallaSenDeixarFicheiro) {
+    const CasoConstruir& caso = GetParam();
+    QTemporaryDir dir;
+    const QString fonte = dir.filePath(QStringLiteral("f.sql"));
+    if (!caso.Sql.isNull()) {
+        QFile f(fonte);
+        f.open(QIODevice::WriteOnly);
+        f.write(caso.Sql);
+    }
+    const QString destino = dir.filePath(QStringLiteral("d.lqd"));
+    int erro = 0;
+    int linha = 0;
+    try {
+        ConstruirBase(fonte, destino, QString::fromUtf8(caso.Contrasinal));
+    } catch (const ErroExecucion& e) {
+        erro = e.Numero();
+    } catch (const ErroFonteSql& e) {
+        linha = e.Linha();
+    }
+    EXPECT_EQ(erro, caso.Erro) << caso.Nome;
+    EXPECT_EQ(linha, caso.Linha) << caso.Nome;
+    EXPECT_FALSE(QFileInfo::exists(destino)) << caso.Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConstruirBaseErros,
+    ::testing::Values(
+        CasoConstruir{"sen contrasinal", "CREATE TABLE t (x);", "", 3031, 0},
+        CasoConstruir{"contrasinal con punto e coma", "CREATE TABLE t (x);", "a;b", 3031, 0},
+        CasoConstruir{"sen fonte", QByteArray(), "k", 53, 0},
+        CasoConstruir{"duplicado",
+                      "CREATE TABLE t (x TEXT COLLATE GALEGO);\nCREATE UNIQUE INDEX i ON t (x);\n"
+                      "INSERT INTO t VALUES ('a');\nINSERT INTO t VALUES ('A');",
+                      "k", 0, 4},
+        CasoConstruir{"transaccion propia", "\n\nBEGIN;", "k", 0, 3}));
+
+TEST(Contrasinal, OEntornoPrimaSobreOConf) {
+    CartafolSistemaProba cartafol;
+    cartafol.EscribirFicheiro("tolvek.conf", "# Tolvek\r\ndatos=x\r\ncontrasinal=do conf\r\n");
+    const QByteArray anterior = qgetenv("TOLVEK_CONTRASINAL");
+    qputenv("TOLVEK_CONTRASINAL", "do entorno");
+    EXPECT_EQ(LerContrasinal(cartafol.Ruta()), "do entorno");
+    EXPECT_EQ(LerContrasinalConf(cartafol.Ruta()), "do conf");
+    qputenv("TOLVEK_CONTRASINAL", "");
+    EXPECT_EQ(LerContrasinal(cartafol.Ruta()), "do conf");
+    EXPECT_EQ(LerContrasinal(cartafol.Ruta("non hai")), "");
+    EXPECT_EQ(LerContrasinalEntorno(), "");
+    qputenv("TOLVEK_CONTRASINAL", anterior);
+}
+
+}  // namespace
