@@ -5,11 +5,16 @@
 #include "platform/ErroExecucion.h"
 #include "platform/Sistema.h"
 
+#include "platform/Servizos.h"
+
 #include <QFile>
+#include <QListWidget>
+#include <QSignalBlocker>
 
 namespace {
 
 constexpr int kDesbordamento = 6;
+constexpr int kObxectoSenAsignar = 91;
 constexpr int kErroAcceso = 75;
 
 // Opens the list file for random access, creating it when missing.
@@ -32,6 +37,16 @@ QByteArray BytesRexistro(const DicExterno& dic) {
     bytes += aAnsi(TextoFixo(dic.Ruta, DicExterno::LonxitudeRuta));
     bytes += aAnsi(TextoFixo(dic.Nome, DicExterno::LonxitudeNome));
     return bytes;
+}
+
+void RedimensionarBasesDicExternos(Programa& p) {
+    const std::size_t tamano = static_cast<std::size_t>(p.NumDicExternos) + 1;
+    p.BasesDicExternos.resize(tamano);
+    p.TaboasDicExternos.resize(tamano);
+}
+
+bool EUtilizable(const DicExterno& dic) {
+    return dic.Estado == EstadoDicActivo || dic.Estado == EstadoDicInactivo;
 }
 
 }  // namespace
@@ -71,6 +86,77 @@ void GardarDicExternos(const Programa& p) {
     if (!ficheiro.flush()) {
         throw ErroExecucion(kErroAcceso);
     }
+}
+
+void AbrirDicExterno(Programa& p, int k) {
+    const QString ruta = UnirRuta(p.Rutas[1], Trim(p.DicExternos[k].Nome));
+    auto base = dao::OpenDatabase(ruta, true, false, CadeaConexion(p));
+    auto taboa = base->OpenRecordset(TaboaTermos, dao::dbOpenTable);
+    taboa->Index(IndiceTermos);
+    p.BasesDicExternos[k] = std::move(base);
+    p.TaboasDicExternos[k] = std::move(taboa);
+}
+
+void PecharDicExterno(Programa& p, int k) {
+    p.TaboasDicExternos[k].reset();
+    p.BasesDicExternos[k].reset();
+}
+
+void AbrirDicExternos(Programa& p) {
+    RedimensionarBasesDicExternos(p);
+    for (int k = 1; k <= p.NumDicExternos; ++k) {
+        DicExterno& dic = p.DicExternos[k];
+        if (!EUtilizable(dic)) {
+            continue;
+        }
+        dic.Nome = TextoFixo(Trim(dic.Nome), DicExterno::LonxitudeNome);
+        try {
+            AbrirDicExterno(p, k);
+        } catch (const ErroExecucion&) {
+            p.Servizo->MsgBox(QStringLiteral("Non se atopa o Diccionario ") + dic.Nome,
+                              EstiloMsgBox::vbInformation, QStringLiteral("Corvane Tolvek"));
+            dic.Estado = EstadoDicLibre;
+            dic.Nome = TextoFixo(QString(), DicExterno::LonxitudeNome);
+            continue;
+        }
+        if (dic.Estado == EstadoDicActivo) {
+            ++p.NumDicExternosActivos;
+        } else {
+            // The opening only tested that the file is usable.
+            PecharDicExterno(p, k);
+        }
+    }
+}
+
+void EncherListaDicExternos(Programa& p, QListWidget* lista) {
+    RedimensionarBasesDicExternos(p);
+    const QSignalBlocker bloqueo(lista);
+    for (int k = 1; k <= p.NumDicExternos; ++k) {
+        const DicExterno& dic = p.DicExternos[k];
+        if (!EUtilizable(dic)) {
+            continue;
+        }
+        auto* item = new QListWidgetItem(dic.Nome, lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(dic.Estado == EstadoDicActivo ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+bool BuscarEnDicExternos(Programa& p, const QString& palabra) {
+    for (int k = 1; k <= p.NumDicExternos; ++k) {
+        if (p.DicExternos[k].Estado != EstadoDicActivo) {
+            continue;
+        }
+        dao::Recordset* taboa = p.TaboasDicExternos[k].get();
+        if (!taboa) {
+            throw ErroExecucion(kObxectoSenAsignar);
+        }
+        taboa->Seek(QStringLiteral("="), palabra);
+        if (!taboa->NoMatch()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 uint8_t BuscarIndiceDicExterno(const Programa& p, const QString& nome) {

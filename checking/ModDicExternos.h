@@ -12,6 +12,9 @@
 
 class QListWidget;
 
+inline const QString TaboaTermos = QStringLiteral("tabla de termos");
+inline const QString IndiceTermos = QStringLiteral("termo");
+
 constexpr int LonxitudeRexistroDic = 306;
 constexpr int MaximoDicExternos = 254;
 
@@ -20,6 +23,24 @@ QString RutaListaDicExternos(const Programa& p);
 // Reads every whole record of the list file (created empty when missing).
 // More than 254 records raise 6 (overflow).
 void LerDicExternos(Programa& p);
+
+// Opens every usable dictionary once as a test, keeps the active ones open and
+// frees the records whose dictionary cannot be opened, telling the user.
+void AbrirDicExternos(Programa& p);
+
+// Opens record k's dictionary into BasesDicExternos[k] and TaboasDicExternos[k];
+// on a failure nothing stays open and the failure goes to the caller.
+void AbrirDicExterno(Programa& p, int k);
+// Closes record k's dictionary (its recordset with it).
+void PecharDicExterno(Programa& p, int k);
+
+// Lists the usable dictionaries in record order, ticking the active ones. The
+// ticks are set without raising the list's change signals, so no dictionary is
+// opened or closed by filling it.
+void EncherListaDicExternos(Programa& p, QListWidget* lista);
+
+// True when an active dictionary holds the (lower-cased) word.
+bool BuscarEnDicExternos(Programa& p, const QString& palabra);
 
 // Writes records 1 to NumDicExternos at their places; nothing else is touched.
 void GardarDicExternos(const Programa& p);

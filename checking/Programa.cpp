@@ -3,3 +3,7 @@
 QString TextoFixo(const QString& texto, int lonxitude) {
     return texto.left(lonxitude).leftJustified(lonxitude, QLatin1Char(' '));
 }
+
+QString CadeaConexion(const Programa& p) {
+    return QStringLiteral(";pwd=") + p.Contrasinal;
+}

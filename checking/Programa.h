@@ -3,11 +3,17 @@
 // by reference to the modules that read or write it. Integers and Booleans keep
 // their original widths (16-bit Booleans hold 0 and -1).
 
+#include "platform/Ortcli.h"
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class Servizos;
 
 constexpr int16_t Verdadeiro = -1;
 constexpr int16_t Falso = 0;
@@ -86,6 +92,40 @@ struct Programa {
     int16_t UltimaSuxestionMarcada = -1;
     QString UltimoCastelanismo;
 
+    // The open external dictionaries, parallel to DicExternos.
+    std::vector<std::unique_ptr<dao::Database>> BasesDicExternos =
+        std::vector<std::unique_ptr<dao::Database>>(1);
+    std::vector<std::unique_ptr<dao::Recordset>> TaboasDicExternos =
+        std::vector<std::unique_ptr<dao::Recordset>>(1);
+
+    // The lexical database, open for the whole run. The recordsets are declared
+    // after the database so that they close first.
+    QString Contrasinal;  // the database password setting; never shown
+    std::unique_ptr<dao::Database> BaseLexica;
+    std::unique_ptr<dao::Recordset> TaboaPrincipal;
+    std::unique_ptr<dao::Recordset> TaboaSecundaria;
+    std::unique_ptr<dao::Recordset> TaboaVerbos;
+    std::unique_ptr<dao::Recordset> TaboaDubidasVerbos;
+    std::unique_ptr<dao::Recordset> TaboaDesinencias;
+    std::unique_ptr<dao::Recordset> TaboaVerbosAcentuados;
+    std::unique_ptr<dao::Recordset> TaboaDubidas;
+    std::unique_ptr<dao::Recordset> TaboaNonSuxerir;
+    dao::QueryDef* ConsultaAproximacion = nullptr;
+    dao::QueryDef* ConsultaExcepcionsRaices = nullptr;
+    dao::QueryDef* ConsultaExcepcionsDesinencias = nullptr;
+    dao::QueryDef* ConsultaDubidasDesinencias = nullptr;
+    dao::QueryDef* ConsultaDubidasRaices = nullptr;
+    dao::QueryDef* ConsultaDubidasDesiraices = nullptr;
+
+    // The speller library, bound at its first call.
+    Ortcli Corrector;
+
+    // Message boxes, beep, pointer, menus and clipboard.
+    Servizos* Servizo = nullptr;
+
     // Module state.
     EstadoModWp8 ModWp8;
 };
+
+// The connect string of the lexical database and the external dictionaries.
+QString CadeaConexion(const Programa& p);
