@@ -20,6 +20,32 @@ void BaleirarSuxestions(Programa& p) {
     p.UltimaSuxestionMarcada = -1;
 }
 
+bool BuscarCastelanismo(Programa& p, const QString& palabra) {
+    if (p.NivelSuxestions == NivelSuxestionsNingunha) {
+        return false;
+    }
+    const QString lw = palabra.toLower();
+    BaleirarSuxestions(p);
+    if (p.NivelSuxestions == NivelSuxestionsSimples) {
+        return false;
+    }
+    dao::Recordset& dubidas = *p.TaboaDubidas;
+    dubidas.Seek(QStringLiteral("="), lw);
+    if (dubidas.NoMatch()) {
+        return false;
+    }
+    bool atopado = false;
+    // The seek ignores case; the rows of the word are those equal to it exactly.
+    while (!dubidas.EOF_() && dubidas.Fields(QStringLiteral("termocastelan")).Value() == lw) {
+        EngadirSuxestion(p, dubidas.Fields(QStringLiteral("termogalego")).Value().Texto());
+        ++p.UltimaSuxestionMarcada;
+        p.UltimoCastelanismo = palabra;
+        atopado = true;
+        dubidas.MoveNext();
+    }
+    return atopado;
+}
+
 void QuitarGuionsExtremos(QString& palabra) {
     const QChar guion = QLatin1Char('-');
     const qsizetype primeiro = palabra.indexOf(guion);

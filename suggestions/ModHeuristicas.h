@@ -15,6 +15,10 @@ void EngadirSuxestion(Programa& p, const QString& suxestion);
 // Empties the list as a new word does: one empty item, counters reset.
 void BaleirarSuxestions(Programa& p);
 
+// At levels 0 and 1 resets the list; at level 1 puts the Galician terms of a
+// castilianism into it, marked, and answers whether the word is one.
+bool BuscarCastelanismo(Programa& p, const QString& palabra);
+
 // Removes one leading hyphen, and a trailing one when it is the word's only
 // other hyphen.
 void QuitarGuionsExtremos(QString& palabra);

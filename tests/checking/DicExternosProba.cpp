@@ -99,3 +99,82 @@ TEST_F(ListaDicExternos, BuscarIndicePorNomeSenBrancos) {
 }
 
 }  // namespace
+
+#include "ProgramaProba.h"
+
+#include <QListWidget>
+
+namespace {
+
+class DicExternosAbertos : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        proba_.CopiarBase("termos-exemplo.lqd");
+        QFile::copy(proba_.P.Rutas[1] + "/termos-exemplo.lqd", proba_.P.Rutas[1] + "/b.lqd");
+    }
+    void Lista(const QByteArray& bytes) {
+        proba_.Sistema.EscribirFicheiro("instalacion/diccionarios.ovk", bytes);
+        LerDicExternos(proba_.P);
+    }
+    ProgramaProba proba_;
+};
+
+TEST_F(DicExternosAbertos, OActivoSenFicheiroQuedaLibreCunhaMensaxe) {
+    Lista(Rexistro(1, "C:\\x\\perdido.lqd", "perdido.lqd") + Rexistro(0, "C:\\x\\b.lqd", "b.lqd") +
+          Rexistro(1, "", "  termos-exemplo.lqd"));
+    Programa& p = proba_.P;
+    AbrirDicExternos(p);
+    ASSERT_EQ(proba_.Servizos.Mensaxes.size(), 1);
+    EXPECT_EQ(proba_.Servizos.Mensaxes[0],
+              (MensaxeMostrada{"Non se atopa o Diccionario " + TextoFixo("perdido.lqd", 50), 64,
+                               "Corvane Tolvek"}));
+    EXPECT_EQ(p.DicExternos[1].Estado, EstadoDicLibre);
+    EXPECT_EQ(p.DicExternos[1].Nome, QString(50, ' '));
+    EXPECT_EQ(p.NumDicExternosActivos, 1);
+    EXPECT_EQ(p.BasesDicExternos[2], nullptr);  // inactive: opened, then closed
+    EXPECT_NE(p.BasesDicExternos[3], nullptr);
+
+    // Words of the active dictionary only, in any case.
+    EXPECT_TRUE(BuscarEnDicExternos(p, "teclado"));
+    EXPECT_FALSE(BuscarEnDicExternos(p, "casa"));
+
+    QListWidget lista;
+    EncherListaDicExternos(p, &lista);
+    ASSERT_EQ(lista.count(), 2);
+    EXPECT_EQ(lista.item(0)->text().trimmed(), "b.lqd");
+    EXPECT_EQ(lista.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(lista.item(1)->text().trimmed(), "termos-exemplo.lqd");
+    EXPECT_EQ(lista.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(p.NumDicExternosActivos, 1);
+
+    GardarDicExternos(p);
+    EXPECT_EQ(LerFicheiro(RutaListaDicExternos(p)), Rexistro(2, "C:\\x\\perdido.lqd", "") +
+                                                        Rexistro(0, "C:\\x\\b.lqd", "b.lqd") +
+                                                        Rexistro(1, "", "termos-exemplo.lqd"));
+}
+
+TEST_F(DicExternosAbertos, DousActivosBuscaNoSegundo) {
+    Lista(Rexistro(2, "", "") + Rexistro(1, "", "b.lqd") + Rexistro(1, "", "termos-exemplo.lqd"));
+    Programa& p = proba_.P;
+    // b.lqd loses its words, so only the second active dictionary holds them.
+    AbrirDicExternos(p);
+    p.TaboasDicExternos[2]->MoveFirst();
+    while (!p.TaboasDicExternos[2]->EOF_()) {
+        p.TaboasDicExternos[2]->Delete();
+        p.TaboasDicExternos[2]->MoveNext();
+    }
+    EXPECT_EQ(p.NumDicExternosActivos, 2);
+    EXPECT_TRUE(BuscarEnDicExternos(p, "TECLADO"));
+    EXPECT_FALSE(BuscarEnDicExternos(p, "casa"));
+}
+
+TEST_F(DicExternosAbertos, SenRexistrosNingunhaPalabra) {
+    Lista(QByteArray());
+    AbrirDicExternos(proba_.P);
+    QListWidget lista;
+    EncherListaDicExternos(proba_.P, &lista);
+    EXPECT_EQ(lista.count(), 0);
+    EXPECT_FALSE(BuscarEnDicExternos(proba_.P, "teclado"));
+}
+
+}  // namespace
