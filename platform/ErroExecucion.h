@@ -12,8 +12,10 @@
 // | 53     | file not found                            |
 // | 62     | input past end of file                    |
 // | 75     | path or file access error                 |
+// | 91     | object variable not set (Nothing)         |
 // | 94     | invalid use of Null                       |
 // | 429    | cannot create the automation object       |
+// | 438    | object lacks that property or method      |
 // | 453    | no such function in the library           |
 // | 3021   | no current record                         |
 // | 3022   | duplicate key in a unique index           |
