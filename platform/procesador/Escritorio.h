@@ -5,15 +5,15 @@
 // automation objects, window) the first time it is asked for it, when
 // TOLVEK_DOCUMENTO names an existing file, and keeps it until it goes itself.
 //
-// | Windows / automation                     | here                                    |
-// |------------------------------------------|-----------------------------------------|
-// | GetObject(, "word.application")          | CrearObxectoProcesador("word.application")|
-// | GetObject("", "word.basic")              | CrearObxectoProcesador("word.basic")    |
-// | CreateObject("wordperfect.perfectscript")| CrearObxectoProcesador(                 |
-// |                                          |   "wordperfect.perfectscript")          |
-// | FindWindowA("OpusApp", vbNullString)     | FindWindowA("OpusApp")                  |
-// | FindWindowA("WordPerfect.8.32", ...)     | FindWindowA("WordPerfect.8.32")         |
-// | SetParent(child, parent)                 | SetParent(fillo, pai)                   |
+// | Windows / automation                      | here                                         |
+// |-------------------------------------------|----------------------------------------------|
+// | GetObject(, "word.application")           | CrearObxectoProcesador("word.application")   |
+// | GetObject("", "word.basic")               | CrearObxectoProcesador("word.basic")         |
+// | CreateObject("wordperfect.perfectscript") | CrearObxectoProcesador(                      |
+// |                                           |     "wordperfect.perfectscript")             |
+// | FindWindowA("OpusApp", vbNullString)      | FindWindowA("OpusApp")                       |
+// | FindWindowA("WordPerfect.8.32", ...)      | FindWindowA("WordPerfect.8.32")              |
+// | SetParent(child, parent)                  | SetParent(fillo, pai)                        |
 //
 // - Without the document (TOLVEK_DOCUMENTO unset or naming no file) attaching raises
 //   429 and FindWindowA returns 0 (nullptr). Class names compare without case, as

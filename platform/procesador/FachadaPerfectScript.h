@@ -1,32 +1,33 @@
 #pragma once
 // "wordperfect.perfectscript": PerfectScript of WordPerfect 8 over the running word
-// processor's document. The insertion point of a selection is its end: every
-// command here that selects leaves it there.
+// processor's document. "cursor" is the insertion point; with a selection it is at
+// the selection's end, where every command here that selects leaves it; n is a
+// number, t a text.
 //
-// | call (as logged)           | text              | selection | clipboard     |
-// |----------------------------|-------------------|------------------------------------------------|---------------|
-// | EnvSelectedTextSize        |                   | read: how many characters are selected | | |
-// quit                       | ends the commands sent so far; nothing changes                     |
-// | | SelectAll                  |                   | the whole document |               | |
-// EditCopy                   |                   |                                                |
-// the selection | | posdoctop                  |                   | insertion point at the top of
-// the document     |               | | SelectMode n               |                   | 0:
-// selecting off, the selection is dropped and |               | |                            | |
-// the insertion point stays at its end           |               | | SearchInSelection n        |
-// | 1: later searches stay inside the block        |               | |                            |
-// | selected now; 0: they cover the document       |               | | posselecttop               |
-// | insertion point at the top of the selection    |               | | SelectDocBottom            |
-// | from the selection's start (the insertion      |               | |                            |
-// | point) to the bottom of the document           |               | | PosBlockBeg                |
-// | insertion point at the start of the selection  |               | | SearchString t             |
-// the search text, kept for the run                                  |               | |
-// SearchCaseSensitive n      | 1: the case as typed; 0 (at the start): any case                   |
-// | | SearchFindWholeWordsOnly n | 1: whole words only; 0 (at the start): also inside longer words
-// |               | | SearchNext n               |                   | the text found; unchanged
-// when nothing is found|               | | selectword                 |                   | the
-// whole word around the selection            |               | | Type t                     | the
-// selection's   | insertion point after t                        |               | | | text becomes
-// t    |                                                |               |
+// | call, as logged            | text           | selection                          | clipboard |
+// |----------------------------|----------------|------------------------------------|-----------|
+// | EnvSelectedTextSize        |                | read: how many characters are      |           |
+// |                            |                | selected                           |           |
+// | quit                       | ends the commands sent so far; nothing changes      |           |
+// | SelectAll                  |                | the whole document                 |           |
+// | EditCopy                   |                |                                    | selection |
+// | posdoctop                  |                | cursor at the top of the document  |           |
+// | SelectMode n               |                | 0: selecting off: the selection is |           |
+// |                            |                | dropped, the cursor stays          |           |
+// | SearchInSelection n        |                | 1: later searches stay inside the  |           |
+// |                            |                | block selected now; 0: anywhere    |           |
+// | posselecttop               |                | cursor at the top of the selection |           |
+// | SelectDocBottom            |                | from its start to the bottom of    |           |
+// |                            |                | the document                       |           |
+// | PosBlockBeg                |                | cursor at the start of the block   |           |
+// | SearchString t             | the search text, kept for the run                   |           |
+// | SearchCaseSensitive n      | 1: the case as typed; 0 (at the start): any case    |           |
+// | SearchFindWholeWordsOnly n | 1: whole words only; 0 (at the start): also inside  |           |
+// |                            | longer words                                        |           |
+// | SearchNext n               |                | the text found; unchanged when     |           |
+// |                            |                | nothing is found                   |           |
+// | selectword                 |                | the whole word around it           |           |
+// | Type t                     | selection -> t | cursor after t                     |           |
 //
 // SearchNext looks for the search text from the insertion point towards the bottom
 // of the document and stops there (no wrap). A whole word is one not preceded nor

@@ -1,29 +1,33 @@
 #pragma once
 // "word.application": the Word 97 and later object model over the running word
-// processor's document, with the objects and names the checker uses.
+// processor's document, with the objects and names the checker uses. "cursor" is
+// the insertion point; b a Boolean, n a number, w, r, s texts.
 //
-// | call (as logged)                       | text                | selection | clipboard     |
-// |----------------------------------------|---------------------|---------------------------------------------|---------------|
-// | selection.Type                         |                     | read: wdSelectionIP (1) nothing
-// selected,   |               | |                                        |                     |
-// wdSelectionNormal (2) some text selected    |               | | selection.Copy | | | the
-// selection | | selection.HomeKey Unit:=6              |                     | insertion point at
-// the start of the document|               | | selection.MoveEnd Unit:=6              | | its end
-// moves to the end of the document    |               | | selection.Collapse Direction:=1        |
-// | insertion point at its start                |               | | selection.Range.Text = r | the
-// selection's text| covers r                                    |               | | | becomes r |
-// |               | | selection.find.ClearFormatting         | (a plain text has no formatting to
-// look for)                      |               | | selection.find.Text = w, .Forward = b, |
-// settings of the find, kept for the run; at the start Text "",     |               | | .wrap = n,
-// .MatchCase = b,             | Forward True, wrap 0, MatchCase False, MatchWholeWord False       |
-// | | .MatchWholeWord = b                    | |               | | selection.find.Replacement. |
-// the replacement text, kept for the run; ClearFormatting as above  |               | |
-// ClearFormatting, .Replacement.Text = s | |               | | selection.find.Execute findtext:=w,
-// | with Replace:=1 the     | the text found (or its replacement);      |               | |
-// MatchWholeWord:=b, wrap:=n,            | text found becomes the  | unchanged when nothing is
-// found           |               | | Replace:=n, Format:=b                  | replacement text |
-// |               | | ActiveDocument.Range.Copy              |                     | | the whole
-// text|
+// | call, as logged                 | text             | selection                  | clipboard  |
+// |---------------------------------|------------------|----------------------------|------------|
+// | selection.Type                  |                  | read: 1 (wdSelectionIP)    |            |
+// |                                 |                  | when nothing is selected,  |            |
+// |                                 |                  | else 2 (wdSelectionNormal) |            |
+// | selection.Copy                  |                  |                            | selection  |
+// | selection.HomeKey Unit:=6       |                  | cursor at the start        |            |
+// | selection.MoveEnd Unit:=6       |                  | its end at the end of the  |            |
+// |                                 |                  | document                   |            |
+// | selection.Collapse Direction:=1 |                  | cursor at its start        |            |
+// | selection.Range.Text = r        | selection -> r   | covers r                   |            |
+// | selection.find.ClearFormatting  | (a plain text has no formatting to clear)     |            |
+// | selection.find.Text = w,        | the find's settings, kept for the run; at the |            |
+// |   .Forward = b, .wrap = n,      | start "", True, 0, False, False               |            |
+// |   .MatchCase = b,               |                                               |            |
+// |   .MatchWholeWord = b           |                                               |            |
+// | selection.find.Replacement.     | (as ClearFormatting above)                    |            |
+// |   ClearFormatting               |                                               |            |
+// | selection.find.Replacement.     | the replacement text, kept for the run        |            |
+// |   Text = s                      |                                               |            |
+// | selection.find.Execute          | Replace:=1: the  | the text found (after      |            |
+// |   findtext:=w,                  | text found -> s  | Replace:=1, s); unchanged  |            |
+// |   MatchWholeWord:=b, wrap:=n,   |                  | when nothing is found      |            |
+// |   Replace:=n, Format:=b         |                  |                            |            |
+// | ActiveDocument.Range.Copy       |                  |                            | whole text |
 //
 // Execute: the arguments given set the find's settings first, as in Word, then the
 // find looks for Text from the selection, the way a user's "find next" does:
@@ -52,7 +56,8 @@ enum WdFindWrap { wdFindStop = 0, wdFindContinue = 1 };
 enum WdReplace { wdReplaceNone = 0, wdReplaceOne = 1 };
 
 // The named arguments of Find.Execute that the checker passes; omitted ones keep
-// the find's settings:  .Execute({.findtext = w, .MatchWholeWord = true, .wrap = wdFindContinue})
+// the find's settings:
+//   find().Execute({.findtext = w, .MatchWholeWord = true, .wrap = wdFindContinue})
 struct ArgumentosExecute {
     std::optional<QString> findtext = {};
     std::optional<bool> MatchWholeWord = {};

@@ -1,34 +1,35 @@
 #pragma once
 // "word.basic": WordBasic of Word 95, with its Spanish command names, over the
-// running word processor's document. n is a count (1 when omitted); sel 0 (or
-// omitted) moves the insertion point, any other value extends the selection.
+// running word processor's document. "cursor" is the insertion point; n is a
+// count (1 when omitted); sel 0 (or omitted) moves the cursor, any other value
+// extends the selection; t, w texts.
 //
-// | call (as logged)             | text              | selection | clipboard     |
-// |------------------------------|-------------------|----------------------------------------------|---------------|
-// | ObtenerPosIniSel             |                   | read: the selection's start | | |
-// ObtenerPosFinalSel           |                   | read: the selection's end (= start: nothing  |
-// | |                              |                   | selected) |               | |
-// principiodedocumento sel     |                   | sel 0: insertion point at the start of the   |
-// | |                              |                   | document; else its start goes there | | |
-// findedocumento sel           |                   | sel 0: insertion point at the end of the     |
-// | |                              |                   | document; else its end goes there | | |
-// edicióncopiar                |                   |                                              |
-// the selection | | carácterizquierda n, sel     |                   | sel 0: a selection first
-// collapses to its    |               | |                              |                   | start
-// (that is the first move), then one     |               | |                              | |
-// character left a move; else its start moves  |               | | carácterderecha n, sel       |
-// | the same to the right: a selection collapses |               | |                              |
-// | to its end                                   |               | | palabraizquierda n, sel      |
-// | as carácterizquierda, a word a move: back    |               | |                              |
-// | over blanks and line breaks, then over a run |               | |                              |
-// | of word characters, or over one other        |               | |                              |
-// | character (punctuation is a word of its own) |               | | EdiciónBuscar Buscar:=w,     |
-// | the text found; unchanged when nothing is    |               | | Direcciones:=d,              |
-// | found                                        |               | | PalabraCompleta:=p,          |
-// |                                              |               | | Formato:=f                   |
-// |                                              |               | | insertar t                   |
-// the selection's   | insertion point after t                      |               | | | text
-// becomes t    |                                              |               |
+// | call, as logged          | text           | selection                             | clipboard |
+// |--------------------------|----------------|---------------------------------------|-----------|
+// | ObtenerPosIniSel         |                | read: its start                       |           |
+// | ObtenerPosFinalSel       |                | read: its end (= start: nothing is    |           |
+// |                          |                | selected)                             |           |
+// | principiodedocumento sel |                | sel 0: cursor at the start of the     |           |
+// |                          |                | document; else its start goes there   |           |
+// | findedocumento sel       |                | sel 0: cursor at the end of the       |           |
+// |                          |                | document; else its end goes there     |           |
+// | edicióncopiar            |                |                                       | selection |
+// | carácterizquierda n, sel |                | sel 0: a selection collapses to its   |           |
+// |                          |                | start (that is the first move), then  |           |
+// |                          |                | the cursor goes one character left a  |           |
+// |                          |                | move; else its start moves left       |           |
+// | carácterderecha n, sel   |                | the same rightwards: a selection      |           |
+// |                          |                | collapses to its end                  |           |
+// | palabraizquierda n, sel  |                | as carácterizquierda, a word a move:  |           |
+// |                          |                | back over blanks and line breaks,     |           |
+// |                          |                | then over a run of word characters or |           |
+// |                          |                | over one other character (punctuation |           |
+// |                          |                | is a word of its own)                 |           |
+// | EdiciónBuscar Buscar:=w, |                | the text found; unchanged when        |           |
+// |   Direcciones:=n,        |                | nothing is found                      |           |
+// |   PalabraCompleta:=n,    |                |                                       |           |
+// |   Formato:=n             |                |                                       |           |
+// | insertar t               | selection -> t | cursor after t                        |           |
 //
 // EdiciónBuscar finds as Word 97's find does (FachadaWord97.h): from the selection,
 // passing over the selection itself, in any case. Direcciones 0 (or omitted) looks
