@@ -1,9 +1,7 @@
 #include "platform/procesador/VentaDocumento.h"
 
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,35 +15,27 @@ QString TextoParaMostrar(QString texto) {
 
 }  // namespace
 
-VentaDocumento::VentaDocumento(const Documento& documento)
-    : documento_(documento), vista_(new QPlainTextEdit(this)) {
+VentaDocumento::VentaDocumento(const Documento& documento) : documento_(documento) {
     setWindowTitle(QFileInfo(documento.Ruta()).fileName());
     resize(480, 360);
-    vista_->setReadOnly(true);
-    vista_->setTextInteractionFlags(Qt::NoTextInteraction);
-    auto* disposicion = new QVBoxLayout(this);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(vista_);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
     connect(&documento, &Documento::Cambiou, this, &VentaDocumento::Mostrar);
     Mostrar();
 }
 
 VentaDocumento::~VentaDocumento() {
     for (QWidget* fillo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (fillo != vista_) {
+        if (fillo->isWindow()) {
             fillo->setParent(nullptr, fillo->windowFlags());
         }
     }
 }
 
-QString VentaDocumento::TextoMostrado() const {
-    return vista_->toPlainText();
-}
-
 Rango VentaDocumento::SeleccionMarcada() const {
-    const QList<QTextEdit::ExtraSelection> marcas = vista_->extraSelections();
+    const QList<QTextEdit::ExtraSelection> marcas = extraSelections();
     if (marcas.isEmpty()) {
-        const int punto = vista_->textCursor().position();
+        const int punto = textCursor().position();
         return {punto, punto};
     }
     const QTextCursor& marca = marcas.first().cursor;
@@ -54,17 +44,17 @@ Rango VentaDocumento::SeleccionMarcada() const {
 
 void VentaDocumento::Mostrar() {
     const QString texto = TextoParaMostrar(documento_.Texto());
-    if (vista_->toPlainText() != texto) {
-        vista_->setPlainText(texto);
+    if (toPlainText() != texto) {
+        setPlainText(texto);
     }
     const Rango seleccion = documento_.Seleccion();
-    QTextCursor cursor(vista_->document());
+    QTextCursor cursor(document());
     cursor.setPosition(seleccion.Fin);
-    vista_->setTextCursor(cursor);
-    vista_->ensureCursorVisible();
+    setTextCursor(cursor);
+    ensureCursorVisible();
     cursor.setPosition(seleccion.Inicio);
-    vista_->setTextCursor(cursor);
-    vista_->ensureCursorVisible();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 
     QList<QTextEdit::ExtraSelection> marcas;
     if (seleccion.Lonxitude() > 0) {
@@ -75,5 +65,5 @@ void VentaDocumento::Mostrar() {
         marca.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
         marcas.append(marca);
     }
-    vista_->setExtraSelections(marcas);
+    setExtraSelections(marcas);
 }

@@ -9,11 +9,9 @@
 
 #include "platform/procesador/Documento.h"
 
-#include <QWidget>
+#include <QPlainTextEdit>
 
-class QPlainTextEdit;
-
-class VentaDocumento : public QWidget {
+class VentaDocumento : public QPlainTextEdit {
     Q_OBJECT
 
   public:
@@ -22,12 +20,11 @@ class VentaDocumento : public QWidget {
 
     // What the window shows, for tests: the text (line breaks as "\n") and the
     // part of it that is highlighted.
-    QString TextoMostrado() const;
+    QString TextoMostrado() const { return toPlainText(); }
     Rango SeleccionMarcada() const;
 
   private:
     void Mostrar();
 
     const Documento& documento_;
-    QPlainTextEdit* vista_;
 };
