@@ -46,6 +46,7 @@ class FachadaProcesador {
 QString Literal(const QString& texto);
 QString Literal(bool valor);
 QString Literal(int valor);
+QString Literal(const char*) = delete;  // would otherwise read as a Boolean
 
 // "nome", or "nome a, b" with the arguments given (trailing omitted ones left out).
 QString ChamadaConArgumentos(const QString& nome,
