@@ -3,6 +3,7 @@
 
 #include "CartafolProba.h"
 #include "DocumentoAberto.h"
+#include "ErroProba.h"
 #include "ServizosProba.h"
 
 #include <gtest/gtest.h>
@@ -231,12 +232,7 @@ TEST_F(DocumentoNoDisco, UnCambioEscribeseAoInstantePorUnTemporalQueNonQueda) {
 TEST_F(DocumentoNoDisco, FicheiroSoDeLecturaDa75EQuedaTodoComoEstaba) {
     QFile::setPermissions(ficheiro_.Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     documento_.Seleccionar({2, 6});
-    try {
-        documento_.Substituir(documento_.Seleccion(), "vivenda");
-        FAIL() << "escribiu nun ficheiro só de lectura";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 75);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { documento_.Substituir(documento_.Seleccion(), "vivenda"); }), 75);
     EXPECT_EQ(ficheiro_.Bytes(), "A casa da aldea.\n");
     EXPECT_EQ(documento_.Texto(), "A casa da aldea.\n");
     EXPECT_EQ(documento_.Seleccion(), (Rango{2, 6}));
@@ -245,12 +241,7 @@ TEST_F(DocumentoNoDisco, FicheiroSoDeLecturaDa75EQuedaTodoComoEstaba) {
 TEST(DocumentoWindows1252, CaracterQueNonCabeDa5EQuedaTodoComoEstaba) {
     DocumentoAberto ficheiro("Pola ma\xF1\xE1");
     Documento documento(ficheiro.Ruta());
-    try {
-        documento.Substituir({0, 4}, QString::fromUtf8("Ŀ"));
-        FAIL() << "escribiu un carácter que Windows-1252 non ten";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 5);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { documento.Substituir({0, 4}, QString::fromUtf8("Ŀ")); }), 5);
     EXPECT_EQ(ficheiro.Bytes(), "Pola ma\xF1\xE1");
     EXPECT_EQ(documento.Texto(), QString::fromUtf8("Pola mañá"));
 }
@@ -258,12 +249,7 @@ TEST(DocumentoWindows1252, CaracterQueNonCabeDa5EQuedaTodoComoEstaba) {
 TEST_F(DocumentoNoDisco, FicheiroDesaparecidoDa5003) {
     EXPECT_NO_THROW(documento_.ComprobarActivo());
     QFile::remove(ficheiro_.Ruta());
-    try {
-        documento_.ComprobarActivo();
-        FAIL() << "o documento segue activo sen ficheiro";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 5003);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { documento_.ComprobarActivo(); }), 5003);
 }
 
 TEST(CopiarDocumento, CadaFinDeLiñaPasaACrLf) {

@@ -7,6 +7,7 @@
 #include "platform/procesador/ProcesadorEnExecucion.h"
 
 #include "DocumentoAberto.h"
+#include "ErroProba.h"
 #include "ServizosProba.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,35 @@ class ProcesadorConDocumento {
 
 using Accion = std::function<void(const ObxProcesador&)>;
 
+// Changing w to s once from the selection, as the checker does with Word 97.
+bool CambiarUnhaVez(FindWord97& find, const QString& w, const QString& s) {
+    find.ClearFormatting();
+    find.Text(w);
+    find.Forward(true);
+    find.wrap(wdFindContinue);
+    find.MatchCase(false);
+    find.MatchWholeWord(true);
+    find.Replacement().ClearFormatting();
+    find.Replacement().Text(s);
+    return find.Execute({.Replace = wdReplaceOne, .Format = true});
+}
+
+const ArgumentosEdiciónBuscar kBuscarCasaWord95{
+    .Buscar = "casa", .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0};
+const QString kChamadaBuscarCasaWord95 = QStringLiteral(
+    R"(EdiciónBuscar Buscar:="casa", Direcciones:=0, PalabraCompleta:=1, Formato:=0)");
+
+void CopiarDesdeOCursorWord95(const ObxProcesador& p) {
+    p.WordBasic().carácterizquierda(1, 0);
+    p.WordBasic().palabraizquierda(1, 0);
+    p.WordBasic().findedocumento(1);
+    p.WordBasic().edicióncopiar();
+    p.WordBasic().carácterizquierda();
+}
+const QStringList kChamadasCopiarDesdeOCursorWord95 = {"carácterizquierda 1, 0",
+                                                       "palabraizquierda 1, 0", "findedocumento 1",
+                                                       "edicióncopiar", "carácterizquierda"};
+
 struct Fila {
     const char* Nome;
     Clase Dialecto;
@@ -130,18 +160,7 @@ const Fila kFilas[] = {
      kSenPortapapeis, {18, 25}, "Na aldea hai unha vivenda.\nA casa ten un casal de pombas.\n",
      {R"(selection.Range.Text = "vivenda")"}},
     {"Word97CambiarUnhaVez", Clase::Word97, {24, 25},
-     [](const ObxProcesador& p) {
-         FindWord97& find = p.Word97().selection().find();
-         find.ClearFormatting();
-         find.Text("casa");
-         find.Forward(true);
-         find.wrap(wdFindContinue);
-         find.MatchCase(false);
-         find.MatchWholeWord(true);
-         find.Replacement().ClearFormatting();
-         find.Replacement().Text("vivenda");
-         find.Execute({.Replace = wdReplaceOne, .Format = true});
-     },
+     [](const ObxProcesador& p) { CambiarUnhaVez(p.Word97().selection().find(), "casa", "vivenda"); },
      kSenPortapapeis, {26, 33}, "Na aldea hai unha casa.\nA vivenda ten un casal de pombas.\n",
      {"selection.find.ClearFormatting", R"(selection.find.Text = "casa")",
       "selection.find.Forward = True", "selection.find.wrap = 1",
@@ -176,43 +195,26 @@ const Fila kFilas[] = {
      "casa.\r\nA casa", {18, 18}, kDocumento,
      {"edicióncopiar", "carácterizquierda"}},
     {"Word95CopiarDesdeOCursorAoComezoDunhaPalabra", Clase::WordBasic, {26, 26},
-     [](const ObxProcesador& p) {
-         p.WordBasic().carácterizquierda(1, 0);
-         p.WordBasic().palabraizquierda(1, 0);
-         p.WordBasic().findedocumento(1);
-         p.WordBasic().edicióncopiar();
-         p.WordBasic().carácterizquierda();
-     },
+     CopiarDesdeOCursorWord95,
      "A casa ten un casal de pombas.\r\n", {24, 24}, kDocumento,
-     {"carácterizquierda 1, 0", "palabraizquierda 1, 0", "findedocumento 1", "edicióncopiar",
-      "carácterizquierda"}},
+     kChamadasCopiarDesdeOCursorWord95},
     {"Word95CopiarDesdeOCursorNoMedioDunhaPalabra", Clase::WordBasic, {28, 28},
-     [](const ObxProcesador& p) {
-         p.WordBasic().carácterizquierda(1, 0);
-         p.WordBasic().palabraizquierda(1, 0);
-         p.WordBasic().findedocumento(1);
-         p.WordBasic().edicióncopiar();
-         p.WordBasic().carácterizquierda();
-     },
+     CopiarDesdeOCursorWord95,
      "casa ten un casal de pombas.\r\n", {26, 26}, kDocumento,
-     {"carácterizquierda 1, 0", "palabraizquierda 1, 0", "findedocumento 1", "edicióncopiar",
-      "carácterizquierda"}},
+     kChamadasCopiarDesdeOCursorWord95},
     {"Word95PrimeiraBusca", Clase::WordBasic, {0, 0},
      [](const ObxProcesador& p) {
-         p.WordBasic().EdiciónBuscar(
-             {.Buscar = "casa", .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+         p.WordBasic().EdiciónBuscar(kBuscarCasaWord95);
      },
      kSenPortapapeis, {18, 22}, kDocumento,
-     {R"(EdiciónBuscar Buscar:="casa", Direcciones:=0, PalabraCompleta:=1, Formato:=0)"}},
+     {kChamadaBuscarCasaWord95}},
     {"Word95BuscaTrasUnhaParada", Clase::WordBasic, {18, 22},
      [](const ObxProcesador& p) {
          p.WordBasic().carácterderecha(1, 0);
-         p.WordBasic().EdiciónBuscar(
-             {.Buscar = "casa", .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+         p.WordBasic().EdiciónBuscar(kBuscarCasaWord95);
      },
      kSenPortapapeis, {26, 30}, kDocumento,
-     {"carácterderecha 1, 0",
-      R"(EdiciónBuscar Buscar:="casa", Direcciones:=0, PalabraCompleta:=1, Formato:=0)"}},
+     {"carácterderecha 1, 0", kChamadaBuscarCasaWord95}},
     {"Word95Substituir", Clase::WordBasic, {18, 22},
      [](const ObxProcesador& p) { p.WordBasic().insertar("vivenda"); },
      kSenPortapapeis, {25, 25}, "Na aldea hai unha vivenda.\nA casa ten un casal de pombas.\n",
@@ -379,16 +381,8 @@ class CambiarUnhaVezWord97 : public ::testing::TestWithParam<CasoCambio> {};
 TEST_P(CambiarUnhaVezWord97, SubstitueASeguinteDesdeASeleccion) {
     const CasoCambio& caso = GetParam();
     ProcesadorConDocumento procesador(caso.Texto, caso.Antes, Clase::Word97);
-    FindWord97& find = procesador.obx.Word97().selection().find();
-    find.ClearFormatting();
-    find.Text("casa");
-    find.Forward(true);
-    find.wrap(wdFindContinue);
-    find.MatchCase(false);
-    find.MatchWholeWord(true);
-    find.Replacement().ClearFormatting();
-    find.Replacement().Text("vivenda");
-    EXPECT_EQ(find.Execute({.Replace = wdReplaceOne, .Format = true}), caso.Atopado);
+    EXPECT_EQ(CambiarUnhaVez(procesador.obx.Word97().selection().find(), "casa", "vivenda"),
+              caso.Atopado);
     EXPECT_EQ(procesador.documento().Seleccion(), caso.Despois);
     EXPECT_EQ(procesador.ficheiro.Bytes(), caso.TextoDespois);
 }
@@ -434,8 +428,7 @@ TEST_P(BuscaWord95, OMovementoADereitaVaiDespoisDaParada) {
     if (caso.MoverAntes) {
         procesador.obx.WordBasic().carácterderecha(1, 0);
     }
-    procesador.obx.WordBasic().EdiciónBuscar(
-        {.Buscar = "casa", .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+    procesador.obx.WordBasic().EdiciónBuscar(kBuscarCasaWord95);
     EXPECT_EQ(procesador.documento().Seleccion(), caso.Despois);
 }
 
@@ -517,12 +510,7 @@ TEST(BuscaWp8, ABuscaNaSeleccionQuedaNoBloqueESegueOTexto) {
 
 TEST(SelectModeWp8, SoSeModelaDesactivar) {
     ProcesadorConDocumento procesador(kDocumento, {18, 22}, Clase::PerfectScript);
-    try {
-        procesador.obx.PerfectScript().SelectMode(1);
-        FAIL() << "aceptou SelectMode 1";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 5);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { procesador.obx.PerfectScript().SelectMode(1); }), 5);
     procesador.obx.PerfectScript().SelectMode(0);
     EXPECT_EQ(procesador.documento().Seleccion(), (Rango{22, 22}));
 }
@@ -559,12 +547,7 @@ TEST_P(FicheiroSoDeLectura, OCambioDa75EQuedaTodoComoEstaba) {
     const CasoCambioFallido& caso = GetParam();
     ProcesadorConDocumento procesador(kDocumento, {18, 22}, caso.Dialecto);
     QFile::setPermissions(procesador.ficheiro.Ruta(), QFile::ReadOwner | QFile::ReadGroup);
-    try {
-        caso.Cambio(procesador.obx);
-        FAIL() << "cambiou un ficheiro só de lectura";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 75);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { caso.Cambio(procesador.obx); }), 75);
     EXPECT_EQ(procesador.ficheiro.Bytes(), kDocumento);
     EXPECT_EQ(procesador.documento().Texto(), QString::fromUtf8(kDocumento));
     EXPECT_EQ(procesador.documento().Seleccion(), (Rango{18, 22}));
@@ -595,12 +578,7 @@ TEST_P(FicheiroDesaparecido, CadaChamadaDa5003) {
     const CasoCambioFallido& caso = GetParam();
     ProcesadorConDocumento procesador(kDocumento, {18, 22}, caso.Dialecto);
     QFile::remove(procesador.ficheiro.Ruta());
-    try {
-        caso.Cambio(procesador.obx);
-        FAIL() << "a chamada funcionou sen documento";
-    } catch (const ErroExecucion& erro) {
-        EXPECT_EQ(erro.Numero(), 5003);
-    }
+    EXPECT_EQ(NumeroDoErro([&] { caso.Cambio(procesador.obx); }), 5003);
     EXPECT_EQ(procesador.Chamadas().size(), 1);
     EXPECT_EQ(procesador.servizos.Portapapeis, kSenPortapapeis);
     EXPECT_EQ(procesador.documento().Seleccion(), (Rango{18, 22}));

@@ -5,6 +5,7 @@
 #include "platform/procesador/ProcesadorEnExecucion.h"
 
 #include "DocumentoAberto.h"
+#include "ErroProba.h"
 #include "ServizosProba.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,12 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <functional>
 
 namespace {
 
 using Clase = ObxProcesador::Clase;
 
 const QByteArray kDocumento = "O can durme.\nA casa cala.\n";
-
-int NumeroDoErro(const std::function<void()>& chamada) {
-    try {
-        chamada();
-    } catch (const ErroExecucion& erro) {
-        return erro.Numero();
-    }
-    return 0;
-}
 
 // -- Attaching ----------------------------------------------------------------------
 
