@@ -3,7 +3,8 @@
 // document. The program owns one Escritorio (no global holds it) and attaches
 // through it; it starts the word processor (ProcesadorEnExecucion: document,
 // automation objects, window) the first time it is asked for it, when
-// TOLVEK_DOCUMENTO names an existing file, and keeps it until it goes itself.
+// TOLVEK_DOCUMENTO names an existing file, and keeps it running for its own life
+// (an ObxProcesador still held keeps it longer, as a COM reference does).
 //
 // | Windows / automation                      | here                                         |
 // |-------------------------------------------|----------------------------------------------|
