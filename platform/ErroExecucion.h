@@ -14,8 +14,10 @@
 // | 58     | file already exists                       |
 // | 62     | input past end of file                    |
 // | 75     | path or file access error                 |
+// | 91     | object variable not set (Nothing)         |
 // | 94     | invalid use of Null                       |
 // | 429    | cannot create the automation object       |
+// | 438    | object lacks that property or method      |
 // | 453    | no such function in the library           |
 // | 3019   | operation invalid without a current index |
 // | 3020   | Update without AddNew                     |

@@ -21,7 +21,7 @@ class ConSistema {
         sistema_.CrearCartafol("windows/system32");
         ASSERT_TRUE(QFile::copy(biblioteca, Sistema::RutaLibortcli()));
     }
-    int NumeroDoErro(const std::function<void()>& chamada) {
+    int NumeroErro(const std::function<void()>& chamada) {
         try {
             chamada();
         } catch (const ErroExecucion& erro) {
@@ -43,7 +43,7 @@ struct CasoFuncion {
 class FuncionOrtcli : public ::testing::TestWithParam<CasoFuncion>, protected ConSistema {
   protected:
     int Chamar() {
-        return NumeroDoErro([this] { GetParam().Chamar(ortcli_); });
+        return NumeroErro([this] { GetParam().Chamar(ortcli_); });
     }
 };
 

@@ -1,0 +1,117 @@
+#pragma once
+// The document the running word processor has open: its text, the selection, the
+// file it came from and the encoding it was read in. The three automation objects
+// (FachadaWord97, FachadaWordBasic, FachadaPerfectScript) act on one Documento.
+//
+// - Positions and lengths count UTF-16 code units of the text as it stands in the
+//   file; a CR LF line break counts two.
+// - The file is read as UTF-8 (a leading byte-order mark is kept aside and written
+//   back); a file that is not valid UTF-8 is read as Windows-1252. Changes are
+//   written back in the encoding the file was read in.
+// - Every change to the text is written to the file at once, through a temporary
+//   file in the same folder renamed over it (QSaveFile), so a crash loses nothing.
+//   A change that cannot be written raises an ErroExecucion and leaves the file,
+//   the text and the selection as they were:
+//     75  the file is read-only (no write permission bit, or not writable by the
+//         user) or the folder refuses the temporary file
+//     5   the text holds a character that Windows-1252 cannot hold, in a document
+//         read in that encoding (writing "?" would lose it)
+// - The selection is a start and an end, start <= end; an insertion point has
+//   both equal. Which end of a selection is active is not modelled: selections
+//   grow leftwards by their start and rightwards by their end.
+// - Someone else changing the file while it is open is not noticed: the next
+//   change writes the model's text over it, as a word processor saves its copy.
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class Servizos;
+
+struct Rango {
+    int Inicio = 0;
+    int Fin = 0;
+
+    int Lonxitude() const { return Fin - Inicio; }
+    bool operator==(const Rango&) const = default;
+};
+
+enum class CodificacionFicheiro { Utf8, Utf8ConBom, Windows1252 };
+
+// A character that belongs to a word for whole-word finds and word moves: a
+// letter, a digit or a combining mark. Apostrophes and hyphens separate words.
+bool EsCaracterPalabra(QChar c);
+
+// What a find looks for and how, as the word processors' find dialogs offer it.
+struct Busca {
+    QString Texto;
+    bool Adiante = true;  // towards the end of the document
+    bool DistinguirMaiusculas = false;
+    bool PalabraCompleta = false;        // not preceded nor followed by a word character
+    bool ContinuarDesdeOComezo = false;  // at the end, once more from the other end
+    std::optional<Rango> Limite = {};    // find only inside this part of the text
+};
+
+// The occurrence of busca.Texto nearest to `desde` in the direction of the find
+// (forwards: starting at or after it; backwards: ending at or before it), passing
+// over `saltar`; with ContinuarDesdeOComezo, when there is none, the nearest from
+// the other end of the text (or of the limit), `saltar` included. Nothing for an
+// empty search text.
+std::optional<Rango> Buscar(const QString& texto, const Busca& busca, int desde,
+                            std::optional<Rango> saltar = {});
+
+// Where a range ends up when the text of `cambiado` is replaced by a text of
+// `lonxitudeNova` characters, as a Word range follows a change: a bound before the
+// change stays, a bound after it moves with the text, a start inside it goes to the
+// start of the new text, and an end inside or at the end of it goes to the end of
+// the new text (so a range equal to the changed one, or an insertion point where
+// text is inserted, ends up covering the new text).
+Rango SeguirCambio(Rango rango, Rango cambiado, int lonxitudeNova);
+
+class Documento : public QObject {
+    Q_OBJECT
+
+  public:
+    // Reads the file; 75 when it cannot be read. The cursor starts at 0.
+    explicit Documento(QString ruta);
+
+    const QString& Ruta() const { return ruta_; }
+    CodificacionFicheiro Codificacion() const { return codificacion_; }
+    const QString& Texto() const { return texto_; }
+    Rango Seleccion() const { return seleccion_; }
+    QString TextoDe(Rango rango) const;
+
+    // Where a Word find from the selection lands, as a user's "find next": forwards
+    // the first occurrence that starts at or after the selection's start and is not
+    // the selection itself (so a word already found is passed over); backwards the
+    // last that ends at or before the selection's end.
+    std::optional<Rango> BuscarDesdeSeleccion(const Busca& busca) const;
+
+    // 5003 (no active document) when the file has gone away.
+    void ComprobarActivo() const;
+
+    void Seleccionar(Rango rango);
+    // Replaces the text of `rango` by `novo` and writes the file. The selection
+    // follows the change (SeguirCambio), or becomes `seleccionDespois` when given.
+    void Substituir(Rango rango, const QString& novo, std::optional<Rango> seleccionDespois = {});
+
+    // Typing or inserting over the selection: its text becomes `novo`, and the
+    // insertion point goes after it.
+    void Teclear(const QString& novo);
+
+    // Puts the text of `rango` on the clipboard as plain text, every line break
+    // (CR LF, CR or LF) as CR LF, as the word processors put paragraphs there.
+    void Copiar(Rango rango, Servizos& servizos) const;
+
+  signals:
+    // The text or the selection changed.
+    void Cambiou();
+
+  private:
+    void Escribir(const QString& texto) const;
+
+    QString ruta_;
+    CodificacionFicheiro codificacion_ = CodificacionFicheiro::Utf8;
+    QString texto_;
+    Rango seleccion_;
+};
