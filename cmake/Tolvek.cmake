@@ -21,15 +21,18 @@ function(tolvek_cartafol nome)
   endif()
 endfunction()
 
+# tolvek_nucleo: every folder's objects, linked whole into each program and test
+# program. Objects rather than one archive, because an archive keeps only one of
+# the members that share a file name (each folder has its mocs_compilation.o).
 function(tolvek_nucleo)
   get_property(cartafoles GLOBAL PROPERTY TOLVEK_CARTAFOLES)
-  set(obxectos "")
+  add_library(tolvek_nucleo INTERFACE)
   foreach(c IN LISTS cartafoles)
-    list(APPEND obxectos $<TARGET_OBJECTS:${c}>)
+    target_sources(tolvek_nucleo INTERFACE $<TARGET_OBJECTS:${c}>)
+    add_dependencies(tolvek_nucleo ${c})
   endforeach()
-  add_library(tolvek_nucleo STATIC ${obxectos})
-  target_include_directories(tolvek_nucleo PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(tolvek_nucleo PUBLIC ${TOLVEK_DEPENDENCIAS})
+  target_include_directories(tolvek_nucleo INTERFACE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tolvek_nucleo INTERFACE ${TOLVEK_DEPENDENCIAS})
 endfunction()
 
 # tolvek_probas(<name> <folder>): one test program from the .cpp files of a
