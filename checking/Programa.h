@@ -5,6 +5,7 @@
 
 #include "platform/Ortcli.h"
 #include "platform/dao/Dao.h"
+#include "platform/procesador/ObxProcesador.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,7 @@ struct Programa {
     QString RutaPrograma;          // the install folder, without a trailing separator
 
     QString TipoProcesador;
+    ::ObxProcesador ObxProcesador;  // the attached word processor, for the whole run
 
     // The text under check.
     QString TextoRestante;

@@ -1,7 +1,12 @@
 #include "checking/drivers/ModWord95.h"
 
+#include "checking/ModDicExternos.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
+#include "platform/procesador/FachadaWord97.h"
+#include "suggestions/ModHeuristicas.h"
+
+#include <QRegularExpression>
 
 QString ObterSeguintePalabraWord(Programa& p) {
     return ObterSeguintePalabra(p, CopiaTokenizador::Word95);
@@ -55,4 +60,81 @@ void EliminarDuplicados(QStringList& lista) {
 
 QStringList DividirSuxestions(const QString& texto) {
     return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char(' '));
+}
+
+bool EsNumerico(const QString& palabra) {
+    static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+(?:[eEdD][+-]?[0-9]+)?$"));
+    if (!numero.match(palabra).hasMatch()) {
+        return false;
+    }
+    // An exponent out of range is no number to the run time either.
+    QString normal = palabra;
+    normal.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    bool ok = false;
+    normal.toDouble(&ok);
+    return ok;
+}
+
+namespace {
+
+// Replaces the next occurrence of palabra, from the selection on, by the
+// speller's change text.
+void CambiarNoDocumento(Programa& p, const QString& palabra, const QString& cambio) {
+    FindWord97& find = p.ObxProcesador.Word97().selection().find();
+    find.ClearFormatting();
+    find.Text(palabra);
+    find.Forward(true);
+    find.wrap(wdFindContinue);
+    find.MatchCase(false);
+    find.MatchWholeWord(true);
+    find.Replacement().ClearFormatting();
+    find.Replacement().Text(cambio);
+    find.Execute({.Replace = wdReplaceOne, .Format = true});
+}
+
+}  // namespace
+
+bool ComprobarPalabra(Programa& p, QString& palabra) {
+    if (EsNumerico(palabra)) {
+        palabra = MarcaNumero;
+    }
+    if (palabra.size() == 1) {
+        return true;
+    }
+    if (p.Corrector.SpellCheck(palabra) == CodigoSpellCheckCorrecta) {
+        return true;
+    }
+    QString lw = palabra.toLower();
+    if (palabra.isEmpty() || palabra == MarcaNumero) {
+        return true;
+    }
+    const int16_t resposta = p.Corrector.SpellCheck(lw);
+    if (resposta == CodigoSpellCheckCambio) {
+        const QString cambio = QuitarCaracteresControl(p.Corrector.SpellSuggestChar(lw));
+        if (p.TipoProcesador == TipoProcesadorWord97) {
+            CambiarNoDocumento(p, palabra, cambio);
+        }
+        return true;
+    }
+    if (resposta == CodigoSpellCheckCorrecta) {
+        return true;
+    }
+    if (BuscarCastelanismo(p, palabra)) {
+        return false;
+    }
+    // The speller refused the word as typed and in lower case: the lexicon
+    // holding it means it is written wrong, whatever the user dictionary says.
+    p.TaboaPrincipal->Seek(QStringLiteral("="), palabra);
+    if (!p.TaboaPrincipal->NoMatch()) {
+        return false;
+    }
+    p.TaboaSecundaria->Seek(QStringLiteral("="), lw);
+    const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
+    const bool nosExternos = BuscarEnDicExternos(p, lw);
+    if (naSecundaria || nosExternos) {
+        return true;
+    }
+    // The verb-form check comes with the verb analyser; until then a word no
+    // dictionary holds is rejected.
+    return false;
 }

@@ -21,3 +21,12 @@ void EliminarDuplicados(QStringList& lista);
 // The speller's suggestion text as a list: split at single blanks; an empty
 // text has no items.
 QStringList DividirSuxestions(const QString& texto);
+
+// True when the word reads as a number: digits, with an optional sign and an
+// optional exponent ("2e5"), as the run time's numeric test reads the words the
+// tokenizer gives.
+bool EsNumerico(const QString& palabra);
+
+// The per-word verdict: true accepts the word. The word can come back changed
+// (a number as MarcaNumero, or as the speller library's buffer left it).
+bool ComprobarPalabra(Programa& p, QString& palabra);

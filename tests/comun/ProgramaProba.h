@@ -3,8 +3,12 @@
 // folder holding a copy of the built volga.lqd, and the recording services.
 
 #include "CartafolProba.h"
+#include "DocumentoAberto.h"
 #include "ServizosProba.h"
 #include "checking/Programa.h"
+#include "platform/procesador/Escritorio.h"
+
+#include <memory>
 
 class ProgramaProba {
   public:
@@ -14,7 +18,19 @@ class ProgramaProba {
     // Copies a built database (build/data/NAME) into the data folder.
     QString CopiarBase(const QString& nome) const;
 
+    // Puts the built speller library into the host folder and the dictionary
+    // file into the install folder, and initialises the library.
+    void IniciarCorrector();
+
+    // Opens a document in a word processor of the kind ("1", "2", "0") and
+    // attaches to it.
+    void AbrirDocumento(const QString& tipo, const QByteArray& texto,
+                        const QByteArray& seleccion = {});
+    QString TextoDocumento() const;
+
     CartafolSistemaProba Sistema;
     ServizosProba Servizos;
+    std::unique_ptr<DocumentoAberto> Documento;
+    std::unique_ptr<Escritorio> Escritorio_;
     Programa P;
 };
