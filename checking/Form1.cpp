@@ -1,6 +1,31 @@
 #include "checking/Form1.h"
 
+#include "checking/BaseLexica.h"
+#include "checking/Form4Opcions.h"
+#include "checking/ModDicExternos.h"
+#include "checking/Rexistro.h"
+#include "platform/Ansi.h"
+#include "platform/CadeasVb.h"
 #include "platform/Formas.h"
+#include "platform/RexistroWindows.h"
+#include "platform/Servizos.h"
+#include "platform/Sistema.h"
+#include "platform/Ventas.h"
+#include "platform/dao/Contrasinal.h"
+#include "platform/procesador/Escritorio.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 
 #include <QAction>
 #include <QLabel>
@@ -8,11 +33,298 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
-Form1::Form1(QWidget* pai) : QDialog(pai) {
+namespace {
+
+const QString kTitulo = QStringLiteral("Corvane Tolvek");
+// The program's own title, on the messages that show a failure's description.
+const QString kTituloPrograma = QStringLiteral("Tolvek");
+const QString kAppPaths =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Tolvek.exe");
+constexpr qsizetype kLonxitudeNomePrograma = 10;  // "Tolvek.exe"
+
+constexpr int kErroAplicacion = 1;
+constexpr int kSenWindows = 201;
+constexpr int kSenObxecto = 429;
+constexpr int kSenBaseLexica = 3024;
+constexpr int kFicheiroNonAtopado = 53;
+constexpr int kFinDeFicheiro = 62;
+
+// The first field of a sequential file's first line: a quoted text without its
+// quotes, or the text up to the first comma.
+QString LerPrimeiroCampo(const QString& ruta) {
+    QFile ficheiro(ruta);
+    if (!ficheiro.open(QIODevice::ReadOnly)) {
+        throw ErroExecucion(kFicheiroNonAtopado);
+    }
+    const QByteArray contido = ficheiro.readAll();
+    if (contido.isEmpty()) {
+        throw ErroExecucion(kFinDeFicheiro);
+    }
+    QString linea =
+        deAnsi(contido.left(contido.indexOf('\n') < 0 ? contido.size() : contido.indexOf('\n')));
+    if (linea.endsWith(QLatin1Char('\r'))) {
+        linea.chop(1);
+    }
+    linea = LTrim(linea);
+    if (linea.startsWith(QLatin1Char('"'))) {
+        const qsizetype fin = linea.indexOf(QLatin1Char('"'), 1);
+        return linea.mid(1, fin < 0 ? -1 : fin - 1);
+    }
+    return RTrim(linea.section(QLatin1Char(','), 0, 0));
+}
+
+QString MensaxePorNumero(int numero) {
+    switch (numero) {
+        case kErroAplicacion:
+            return QStringLiteral("Xa ten o Tolvek activo");
+        case kSenWindows:
+            return QStringLiteral("Non se atopa o directorio de Windows");
+        case kSenObxecto:
+            return QStringLiteral("Non esta aberto o procesador ou non se atopa.");
+        case kSenBaseLexica:
+            return QStringLiteral("Non existe ou non se atopa o diccionario principal.");
+        default:
+            return QStringLiteral("Erro de inicialización da aplicación");
+    }
+}
+
+}  // namespace
+
+Form1::Form1(Programa& p, Escritorio& escritorio, QWidget* pai)
+    : QDialog(pai), p_(p), escritorio_(escritorio) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Corvane Tolvek"));
+    setWindowTitle(kTitulo);
     CrearControis();
+    ConectarEventos();
+}
+
+Form1::~Form1() = default;
+
+void Form1::ConectarEventos() {
+    connect(Bot1Mais, &QPushButton::clicked, this, &Form1::Bot1Mais_Click);
+    connect(Bot1Sair, &QPushButton::clicked, this, &Form1::Bot1Sair_Click);
+}
+
+bool Form1::Form1_Initialize() {
+    try {
+        // Another instance holds the lock of the host folder.
+        instancia_ = std::make_unique<QLockFile>(
+            UnirRuta(Sistema::Cartafol(), QStringLiteral("tolvek.lock")));
+        instancia_->setStaleLockTime(0);
+        if (!instancia_->tryLock(0)) {
+            instancia_.reset();
+            throw ErroExecucion(kErroAplicacion);
+        }
+        QString cartafolWindows;
+        if (GetWindowsDirectoryA(cartafolWindows, 256) == 0) {
+            throw ErroExecucion(kSenWindows);
+        }
+        const QString valor =
+            LerValorRexistro(RexistroWindows::HKEY_LOCAL_MACHINE, kAppPaths, QString());
+        RutaProgramaConBarra = Left(valor, valor.size() - kLonxitudeNomePrograma);
+        p_.RutaPrograma = Left(valor, valor.size() - kLonxitudeNomePrograma - 1);
+        p_.Rutas[1] = LerPrimeiroCampo(UnirRuta(p_.RutaPrograma, QStringLiteral("rdw.ovk")));
+        p_.Contrasinal = LerContrasinal(p_.RutaPrograma);
+        AbrirBaseLexica(p_);
+        return true;
+    } catch (const ErroExecucion& erro) {
+        FallarInicio(erro);
+        return false;
+    }
+}
+
+void Form1::FallarInicio(const ErroExecucion& erro) {
+    p_.Servizo->MsgBox(erro.Descricion() + QLatin1Char(' ') + QString::number(erro.Numero()),
+                       EstiloMsgBox::vbOKOnly, kTituloPrograma);
+    p_.Servizo->MsgBox(MensaxePorNumero(erro.Numero()), EstiloMsgBox::vbInformation, kTitulo);
+    Rematar();
+}
+
+bool Form1::Form1_Load(const QString& linea) {
+    try {
+        QString dicionario = RutaProgramaConBarra + QStringLiteral("vornelt.lex");
+        p_.Corrector.SpellInit(dicionario);
+        p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+        QString modo = Trim(linea);
+        if (modo.isEmpty()) {
+            modo = QStringLiteral("3");
+        }
+        Anexar(modo);
+        p_.Servizo->BaleirarPortapapeis();
+        Centrar();
+        LerDicExternos(p_);
+        AbrirDicExternos(p_);
+        BotonsInactivo();
+        p_.CorreccionIniciada = Falso;
+        Form4Opcions& opcions = Opcions();
+        opcions.Check4Sux1->setChecked(true);
+        opcions.Check4Sux2->setChecked(false);
+        opcions.Check4Sux3->setChecked(false);
+        Mnu1->setChecked(true);
+        Mnu2->setChecked(false);
+        p_.ModoComezo = ModoComezoDocumento;
+        p_.NivelSuxestions = NivelSuxestionsComplexas;
+        // The heuristic tables come with the heuristic generator.
+        p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+        return true;
+    } catch (const ErroExecucion& erro) {
+        FallarCarga(erro);
+        return false;
+    }
+}
+
+void Form1::Anexar(const QString& modo) {
+    if (modo == QStringLiteral("0")) {
+        p_.TipoProcesador = TipoProcesadorWordPerfect;
+        p_.ObxProcesador =
+            escritorio_.CrearObxectoProcesador(QStringLiteral("wordperfect.perfectscript"));
+        QWidget* venta = escritorio_.FindWindowA(QStringLiteral("WordPerfect.8.32"));
+        if (!venta) {
+            throw ErroExecucion(kSenObxecto);
+        }
+        SetParent(this, venta);
+    } else if (modo == QStringLiteral("1") || modo == QStringLiteral("3")) {
+        p_.TipoProcesador = TipoProcesadorWord97;
+        p_.ObxProcesador = escritorio_.CrearObxectoProcesador(QStringLiteral("word.application"));
+    } else if (modo == QStringLiteral("2")) {
+        p_.TipoProcesador = TipoProcesadorWord95;
+        p_.ObxProcesador = escritorio_.CrearObxectoProcesador(QStringLiteral("word.basic"));
+        QWidget* venta = escritorio_.FindWindowA(QStringLiteral("OpusApp"));
+        if (!venta) {
+            throw ErroExecucion(kSenObxecto);
+        }
+        SetParent(this, venta);
+    } else {
+        throw ErroExecucion(kErroAplicacion);
+    }
+}
+
+void Form1::Centrar() {
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    const float alto = static_cast<float>(Twips(pantalla.height()) - Twips(height()));
+    const float ancho = static_cast<float>(Twips(pantalla.width()) - Twips(width()));
+    move(Pixels(static_cast<int>(ancho / 2)), Pixels(static_cast<int>(alto / 2)));
+}
+
+void Form1::FallarCarga(const ErroExecucion& erro) {
+    // In the load step 1 means an unknown command line, not a second instance.
+    const QString mensaxe = MensaxePorNumero(erro.Numero() == kErroAplicacion ? 0 : erro.Numero());
+    p_.Servizo->MsgBox(mensaxe, EstiloMsgBox::vbInformation, kTitulo);
+    if (mensaxe == MensaxePorNumero(0)) {
+        p_.Servizo->MsgBox(erro.Descricion(), EstiloMsgBox::vbOKOnly, kTituloPrograma);
+    }
+    p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+    Rematar();
+}
+
+void Form1::BotonsInactivo() {
+    Bot1Comenzar->setEnabled(true);
+    for (QPushButton* b :
+         {Bot1Seguir, Bot1Cambiar, Bot1IgnorarTodas, Bot1CambiarTodas, Bot1Engadir, Bot1Deter}) {
+        b->setEnabled(false);
+    }
+}
+
+Form4Opcions& Form1::Opcions() {
+    if (!opcions_ || opcions_->Descargado()) {
+        opcions_ = std::make_unique<Form4Opcions>(p_);
+        opcions_->Form_Load();
+    }
+    return *opcions_;
+}
+
+void Form1::Form1_Paint() {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Text1PActual, Text1Cambiar, Label1, Label2, List1}) {
+        control->update();
+    }
+}
+
+void Form1::paintEvent(QPaintEvent* evento) {
+    QDialog::paintEvent(evento);
+    Form1_Paint();
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    Form1_Unload();
+    evento->accept();
+}
+
+void Form1::Bot1Sair_Click() {
+    close();
+}
+
+void Form1::Bot1Mais_Click() {
+    Form4Opcions& opcions = Opcions();
+    EncherListaDicExternos(p_, opcions.L1Diccionarios);
+    QListWidget* lista = opcions.L1Diccionarios;
+    if (p_.CorreccionIniciada) {
+        lista->setEnabled(false);
+        opcions.Bot1Eliminar->setEnabled(false);
+        opcions.Bot1Agregar->setEnabled(false);
+    } else if (lista->count() == 0) {
+        opcions.Bot1Eliminar->setEnabled(false);
+        lista->setEnabled(false);
+    } else {
+        opcions.Bot1Agregar->setEnabled(true);
+        if (!lista->currentItem()) {
+            lista->setCurrentRow(0);
+        } else {
+            QListWidgetItem* item = lista->currentItem();
+            const uint8_t k = BuscarIndiceDicExterno(p_, item->text());
+            const QSignalBlocker bloqueo(lista);
+            if (p_.DicExternos[k].Estado == EstadoDicActivo) {
+                opcions.Bot1Eliminar->setEnabled(false);
+                item->setCheckState(Qt::Checked);
+            } else {
+                opcions.Bot1Eliminar->setEnabled(true);
+                item->setCheckState(Qt::Unchecked);
+            }
+            lista->setEnabled(true);
+        }
+    }
+    switch (p_.NivelSuxestions) {
+        case NivelSuxestionsSimples:
+            opcions.Check4Sux2->setChecked(true);
+            opcions.Label4Explic->setText(
+                QStringLiteral("Xera suxestións que corrixen erros ortográficos simples."));
+            break;
+        case NivelSuxestionsComplexas:
+            opcions.Check4Sux1->setChecked(true);
+            opcions.Label4Explic->setText(
+                QStringLiteral("Xera suxestións que corrixen erros ortográficos complexos."));
+            break;
+        case NivelSuxestionsNingunha:
+            opcions.Check4Sux3->setChecked(true);
+            opcions.Label4Explic->setText(
+                QStringLiteral("Non xera suxestións, funcionando só como detector de erros."));
+            break;
+        default:
+            break;
+    }
+    p_.Servizo->MostrarModal(&opcions);
+}
+
+void Form1::Form1_Unload() {
+    if (rematado_) {
+        return;
+    }
+    SeguirTrasErro seguir;
+    seguir([&] { GardarDicExternos(p_); });
+    seguir([&] { CerrarBasesDatos(p_); });
+    seguir([&] { p_.Servizo->PorMousePointer(this, Punteiro::vbDefault); });
+    // Released, not closed: the word processor keeps running with its document.
+    p_.ObxProcesador = {};
+    Rematar();
+}
+
+void Form1::Rematar() {
+    rematado_ = true;
+    opcions_.reset();
+    instancia_.reset();
+    QCoreApplication::quit();
 }
 
 void Form1::CrearControis() {

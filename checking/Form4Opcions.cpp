@@ -1,18 +1,197 @@
 #include "checking/Form4Opcions.h"
 
+#include "checking/ModDicExternos.h"
+#include "platform/CadeasVb.h"
+#include "platform/ErroExecucion.h"
 #include "platform/Formas.h"
+#include "platform/Servizos.h"
+#include "platform/Sistema.h"
 
+#include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 
-Form4Opcions::Form4Opcions(QWidget* pai) : QDialog(pai) {
+namespace {
+
+const QString kTitulo = QStringLiteral("Corvane Tolvek");
+constexpr int kAnchoForma = 5028;
+constexpr int kAltoForma = 4500;
+constexpr int kPermisoDenegado = 70;
+constexpr int kFicheiroEnUso = 3045;
+
+// Windows refuses to delete a file that another program holds open; here the
+// exclusive opening of a dictionary is what holds it.
+void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
+    try {
+        dao::OpenDatabase(ruta, true, true, conexion);
+    } catch (const ErroExecucion& erro) {
+        if (erro.Numero() == kFicheiroEnUso) {
+            throw ErroExecucion(kPermisoDenegado);
+        }
+    }
+}
+
+}  // namespace
+
+Form4Opcions::Form4Opcions(Programa& p, QWidget* pai) : QDialog(pai), p_(p) {
     setObjectName(QStringLiteral("Form4Opcions"));
     setWindowTitle(QStringLiteral("Configuración do Tolvek"));
     CrearControis();
+    ConectarEventos();
+}
+
+void Form4Opcions::ConectarEventos() {
+    const auto alActivar = [this](QRadioButton* opcion, void (Form4Opcions::*manexador)()) {
+        connect(opcion, &QRadioButton::toggled, this, [this, manexador](bool activa) {
+            if (activa) {
+                (this->*manexador)();
+            }
+        });
+    };
+    alActivar(Check4Sux1, &Form4Opcions::Check4Sux1_Click);
+    alActivar(Check4Sux2, &Form4Opcions::Check4Sux2_Click);
+    alActivar(Check4Sux3, &Form4Opcions::Check4Sux3_Click);
+    connect(Bot4Pechar, &QPushButton::clicked, this, &Form4Opcions::Bot4Pechar_Click);
+    connect(Bot1Agregar, &QPushButton::clicked, this, &Form4Opcions::Bot1Agregar_Click);
+    connect(Bot1Eliminar, &QPushButton::clicked, this, &Form4Opcions::Bot1Eliminar_Click);
+    connect(Bot4Mais, &QPushButton::clicked, this, &Form4Opcions::Bot4Mais_Click);
+    // The list's Click runs both when the user clicks an item and when code
+    // makes an item current.
+    connect(L1Diccionarios, &QListWidget::itemClicked, this, &Form4Opcions::L1Diccionarios_Click);
+    connect(L1Diccionarios, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0) {
+            L1Diccionarios_Click();
+        }
+    });
+    connect(L1Diccionarios, &QListWidget::itemChanged, this,
+            &Form4Opcions::L1Diccionarios_ItemCheck);
+}
+
+void Form4Opcions::Form_Load() {
+    // The data control bound to the user dictionary is not built: nothing reads
+    // through it.
+    resize(Pixels(kAnchoForma), Pixels(kAltoForma));
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    const int alto = Twips(pantalla.height());
+    const int ancho = Twips(pantalla.width());
+    move(Pixels((ancho - kAnchoForma) / 2), Pixels((alto - 1500 - kAltoForma) / 2));
+}
+
+void Form4Opcions::Check4Sux1_Click() {
+    p_.NivelSuxestions = NivelSuxestionsComplexas;
+    Label4Explic->setText(
+        QStringLiteral("Xera suxestións que corrixen erros ortográficos complexos."));
+}
+
+void Form4Opcions::Check4Sux2_Click() {
+    p_.NivelSuxestions = NivelSuxestionsSimples;
+    Label4Explic->setText(
+        QStringLiteral("Xera suxestións que corrixen erros ortográficos simples."));
+}
+
+void Form4Opcions::Check4Sux3_Click() {
+    p_.NivelSuxestions = NivelSuxestionsNingunha;
+    Label4Explic->setText(
+        QStringLiteral("Non ofrece suxestións, funciona só como detector de erros."));
+    p_.Suxestions = QStringList{QString()};
+}
+
+void Form4Opcions::Bot4Pechar_Click() {
+    Descargar();
+}
+
+void Form4Opcions::closeEvent(QCloseEvent* evento) {
+    descargado_ = true;
+    evento->accept();
+}
+
+void Form4Opcions::Descargar() {
+    descargado_ = true;
+    done(QDialog::Rejected);
+}
+
+void Form4Opcions::L1Diccionarios_Click() {
+    Bot1Agregar->setEnabled(true);
+    const QListWidgetItem* item = L1Diccionarios->currentItem();
+    const uint8_t k = item ? BuscarIndiceDicExterno(p_, item->text()) : 0;
+    if (k != 0) {
+        Bot1Eliminar->setEnabled(p_.DicExternos[k].Estado != EstadoDicActivo);
+    }
+}
+
+void Form4Opcions::L1Diccionarios_ItemCheck(QListWidgetItem* item) {
+    const uint8_t k = BuscarIndiceDicExterno(p_, item->text());
+    if (k == 0) {
+        return;
+    }
+    DicExterno& dic = p_.DicExternos[k];
+    if (item->checkState() == Qt::Checked) {
+        if (dic.Estado == EstadoDicActivo) {
+            return;
+        }
+        try {
+            AbrirDicExterno(p_, k);
+        } catch (const ErroExecucion&) {
+            // Deleted or locked since the list was filled: it stays inactive.
+            const QSignalBlocker bloqueo(L1Diccionarios);
+            item->setCheckState(Qt::Unchecked);
+            p_.Servizo->MsgBox(QStringLiteral("Non se pode abrir o dicionario ") + Trim(dic.Nome),
+                               EstiloMsgBox::vbInformation, kTitulo);
+            return;
+        }
+        dic.Estado = EstadoDicActivo;
+        ++p_.NumDicExternosActivos;
+        Bot1Eliminar->setEnabled(false);
+    } else {
+        if (dic.Estado != EstadoDicActivo) {
+            return;
+        }
+        dic.Estado = EstadoDicInactivo;
+        PecharDicExterno(p_, k);
+        --p_.NumDicExternosActivos;
+        Bot1Eliminar->setEnabled(true);
+    }
+}
+
+void Form4Opcions::Bot1Agregar_Click() {
+    // The external dictionary chooser comes with its own form.
+}
+
+void Form4Opcions::Bot4Mais_Click() {
+    // The user dictionary panel comes with its own handlers.
+}
+
+void Form4Opcions::Bot1Eliminar_Click() {
+    try {
+        QListWidgetItem* item = L1Diccionarios->currentItem();
+        const uint8_t k = item ? BuscarIndiceDicExterno(p_, item->text()) : 0;
+        if (k == 0) {
+            throw ErroExecucion(5);
+        }
+        delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
+        DicExterno& dic = p_.DicExternos[k];
+        dic.Estado = EstadoDicLibre;
+        const QString ruta = UnirRuta(p_.Rutas[1], Trim(dic.Nome));
+        ComprobarQueNonEstaEnUso(ruta, CadeaConexion(p_));
+        if (!QFile::remove(ruta)) {
+            throw ErroExecucion(QFile::exists(ruta) ? kPermisoDenegado : 53);
+        }
+        if (L1Diccionarios->count() == 0) {
+            Bot1Eliminar->setEnabled(false);
+            L1Diccionarios->setEnabled(false);
+        }
+    } catch (const ErroExecucion&) {
+        p_.Servizo->MsgBox(QStringLiteral("Non se pode eliminar o dicionario"),
+                           EstiloMsgBox::vbInformation, kTitulo);
+    }
 }
 
 void Form4Opcions::CrearControis() {

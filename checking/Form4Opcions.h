@@ -1,6 +1,10 @@
 #pragma once
 // The options dialog: suggestion level, external dictionaries and the user
-// dictionary panel.
+// dictionary panel. The checking dialog creates it at its first access and
+// again after each unload (Form1::Opcions); an unloaded form is only waiting to
+// be replaced.
+
+#include "checking/Programa.h"
 
 #include <QDialog>
 
@@ -8,13 +12,14 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
 class Form4Opcions : public QDialog {
     Q_OBJECT
   public:
-    explicit Form4Opcions(QWidget* pai = nullptr);
+    explicit Form4Opcions(Programa& p, QWidget* pai = nullptr);
 
     QGroupBox* Frame2;
     QRadioButton* Check4Sux1;
@@ -35,6 +40,29 @@ class Form4Opcions : public QDialog {
     QPushButton* Bot4ElimDic;
     QPushButton* Bot4EngadirDic;
 
+    // Event handlers.
+    void Form_Load();
+    void Check4Sux1_Click();
+    void Check4Sux2_Click();
+    void Check4Sux3_Click();
+    void Bot4Pechar_Click();
+    void L1Diccionarios_Click();
+    void L1Diccionarios_ItemCheck(QListWidgetItem* item);
+    void Bot1Agregar_Click();
+    void Bot1Eliminar_Click();
+    void Bot4Mais_Click();
+
+    // Unloads the form: it closes, and the next access makes a fresh one.
+    void Descargar();
+    bool Descargado() const { return descargado_; }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
   private:
     void CrearControis();
+    void ConectarEventos();
+
+    Programa& p_;
+    bool descargado_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ProgramaProba.h"
 
 #include "checking/BaseLexica.h"
+#include "platform/RexistroWindows.h"
 #include "platform/Sistema.h"
 #include "platform/dao/Contrasinal.h"
 #include "platform/procesador/Documento.h"
@@ -9,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 
-ProgramaProba::ProgramaProba(bool abrir) {
+ProgramaProba::ProgramaProba(bool abrir) : Escritorio_(std::make_unique<Escritorio>(Servizos)) {
     P.Servizo = &Servizos;
     P.RutaPrograma = Sistema.CrearCartafol(QStringLiteral("instalacion"));
     P.Rutas[1] = Sistema.CrearCartafol(QStringLiteral("datos"));
@@ -28,13 +29,43 @@ QString ProgramaProba::CopiarBase(const QString& nome) const {
     return destino;
 }
 
-void ProgramaProba::IniciarCorrector() {
+void ProgramaProba::InstalarCorrector() {
     QDir().mkpath(Sistema::CartafolSystem32());
     QFile::copy(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
     QFile::copy(RutaFonte(QStringLiteral("data/vornelt.lex")),
                 P.RutaPrograma + QStringLiteral("/vornelt.lex"));
+}
+
+void ProgramaProba::IniciarCorrector() {
+    InstalarCorrector();
     QString ruta = P.RutaPrograma + QStringLiteral("/vornelt.lex");
     P.Corrector.SpellInit(ruta);
+}
+
+QString ProgramaProba::ValorAppPaths() const {
+    return P.RutaPrograma + QStringLiteral("/Tolvek.exe");
+}
+
+void ProgramaProba::Instalar() {
+    InstalarCorrector();
+    Sistema.CrearCartafol(QStringLiteral("windows"));
+    FicheiroRexistro rexistro;
+    rexistro.PorCadea(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\"
+                                     "CurrentVersion\\App Paths\\Tolvek.exe"),
+                      QString(), ValorAppPaths());
+    rexistro.Gardar(Sistema::RutaRexistro());
+    Sistema.EscribirFicheiro(QStringLiteral("instalacion/rdw.ovk"),
+                             '"' + P.Rutas[1].toUtf8() + "\"\r\n");
+    Sistema.EscribirFicheiro(QStringLiteral("instalacion/tolvek.conf"),
+                             "contrasinal=" + P.Contrasinal.toUtf8() + "\n");
+}
+
+void ProgramaProba::AbrirSoDocumento(const QByteArray& texto, const QByteArray& seleccion) {
+    P.ObxProcesador = {};
+    Escritorio_.reset();
+    Documento.reset();  // restores the environment before the next one sets it
+    Documento = std::make_unique<DocumentoAberto>(texto, seleccion);
+    Escritorio_ = std::make_unique<Escritorio>(Servizos);
 }
 
 void ProgramaProba::AbrirDocumento(const QString& tipo, const QByteArray& texto,
@@ -44,11 +75,7 @@ void ProgramaProba::AbrirDocumento(const QString& tipo, const QByteArray& texto,
         {QStringLiteral("2"), QStringLiteral("word.basic")},
         {QStringLiteral("0"), QStringLiteral("wordperfect.perfectscript")},
     };
-    P.ObxProcesador = {};
-    Escritorio_.reset();
-    Documento.reset();  // restores the environment before the next one sets it
-    Documento = std::make_unique<DocumentoAberto>(texto, seleccion);
-    Escritorio_ = std::make_unique<Escritorio>(Servizos);
+    AbrirSoDocumento(texto, seleccion);
     P.TipoProcesador = tipo;
     P.ObxProcesador = Escritorio_->CrearObxectoProcesador(clases.value(tipo));
 }

@@ -21,7 +21,17 @@ class ProgramaProba {
     // Puts the built speller library into the host folder and the dictionary
     // file into the install folder, and initialises the library.
     void IniciarCorrector();
+    void InstalarCorrector();
 
+    // Plays the setup program: the Windows folder, the App Paths value naming
+    // the install folder's Tolvek.exe, rdw.ovk naming the data folder,
+    // tolvek.conf with the password setting, the speller library and its
+    // dictionary file.
+    void Instalar();
+    QString ValorAppPaths() const;
+
+    // Opens a document (the word processor then runs with it).
+    void AbrirSoDocumento(const QByteArray& texto, const QByteArray& seleccion = {});
     // Opens a document in a word processor of the kind ("1", "2", "0") and
     // attaches to it.
     void AbrirDocumento(const QString& tipo, const QByteArray& texto,
