@@ -4,6 +4,8 @@
 #include "checking/Form4Opcions.h"
 #include "checking/ModDicExternos.h"
 #include "checking/Rexistro.h"
+#include "checking/drivers/ModWord95.h"
+#include "checking/drivers/ModWp8.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
 #include "platform/Formas.h"
@@ -13,6 +15,9 @@
 #include "platform/Ventas.h"
 #include "platform/dao/Contrasinal.h"
 #include "platform/procesador/Escritorio.h"
+#include "platform/procesador/FachadaPerfectScript.h"
+#include "platform/procesador/FachadaWord97.h"
+#include "platform/procesador/FachadaWordBasic.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -105,6 +111,41 @@ Form1::~Form1() = default;
 void Form1::ConectarEventos() {
     connect(Bot1Mais, &QPushButton::clicked, this, &Form1::Bot1Mais_Click);
     connect(Bot1Sair, &QPushButton::clicked, this, &Form1::Bot1Sair_Click);
+    connect(Bot1Seguir, &QPushButton::clicked, this, &Form1::Bot1Seguir_Click);
+    connect(Bot1Cambiar, &QPushButton::clicked, this, &Form1::Bot1Cambiar_Click);
+    connect(Bot1CambiarTodas, &QPushButton::clicked, this, &Form1::Bot1CambiarTodas_Click);
+    connect(Bot1Engadir, &QPushButton::clicked, this, &Form1::Bot1Engadir_Click);
+    connect(Bot1IgnorarTodas, &QPushButton::clicked, this, &Form1::Bot1IgnorarTodas_Click);
+    connect(Bot1Deter, &QPushButton::clicked, this, &Form1::Bot1Deter_Click);
+    // The list's Click runs when the user clicks an item and when code makes
+    // an item current.
+    connect(List1, &QListWidget::itemClicked, this, &Form1::List1_Click);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0) {
+            List1_Click();
+        }
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, &Form1::List1_DblClick);
+    connect(Mnu1, &QAction::triggered, this, &Form1::Mnu1_Click);
+    connect(Mnu2, &QAction::triggered, this, &Form1::Mnu2_Click);
+    // Bot1Comenzar has no Click: a mouse press starts a check.
+    Bot1Comenzar->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* obxecto, QEvent* evento) {
+    if (obxecto == Bot1Comenzar && evento->type() == QEvent::MouseButtonPress &&
+        Bot1Comenzar->isEnabled()) {
+        const auto* rato = static_cast<QMouseEvent*>(evento);
+        const int16_t boton = rato->button() == Qt::LeftButton     ? 1
+                              : rato->button() == Qt::RightButton  ? 2
+                              : rato->button() == Qt::MiddleButton ? 4
+                                                                   : 0;
+        const QPointF posicion = rato->position();
+        Bot1Comenzar_MouseDown(boton, 0, static_cast<float>(Twips(static_cast<int>(posicion.x()))),
+                               static_cast<float>(Twips(static_cast<int>(posicion.y()))));
+        return true;
+    }
+    return QDialog::eventFilter(obxecto, evento);
 }
 
 bool Form1::Form1_Initialize() {
@@ -379,4 +420,385 @@ void Form1::CrearControis() {
     Mnu2->setCheckable(true);
 
     OrdenarTabulacion(this);
+}
+
+void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& mensaxeErro) {
+    try {
+        pasos();
+    } catch (const ErroExecucion& erro) {
+        constexpr int kSenDocumento = 5003;
+        p_.Servizo->MsgBox(erro.Numero() == kSenDocumento
+                               ? QStringLiteral("Debe ter un documento activo")
+                               : mensaxeErro,
+                           EstiloMsgBox::vbInformation, kTitulo);
+        Error_Documento_No_Abierto();
+    }
+}
+
+namespace {
+const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
+}
+
+void Form1::PorOcupado() {
+    p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+    setEnabled(false);
+}
+
+void Form1::ChamarCorrector() {
+    if (p_.TipoProcesador == TipoProcesadorWord97) {
+        CorrixirWord97(p_, *this);
+    } else if (p_.TipoProcesador == TipoProcesadorWord95) {
+        CorrixirWord95(p_, *this);
+    } else if (p_.TipoProcesador == TipoProcesadorWordPerfect) {
+        CorrixirWp8(p_, *this);
+    }
+}
+
+void Form1::Bot1Seguir_Click() {
+    ExecutarAccion(
+        [&] {
+            Text1Cambiar->clear();
+            List1->clear();
+            PorOcupado();
+            if (p_.TipoProcesador == TipoProcesadorWordPerfect) {
+                repaint();
+            }
+            ChamarCorrector();
+        },
+        kNonSePuidoAcceder);
+}
+
+namespace {
+
+// The replace row: the selected word in the document becomes r.
+void SubstituirSeleccion(Programa& p, const QString& r) {
+    if (p.TipoProcesador == TipoProcesadorWord97) {
+        p.ObxProcesador.Word97().selection().Range().Text(r);
+    } else if (p.TipoProcesador == TipoProcesadorWord95) {
+        p.ObxProcesador.WordBasic().insertar(r);
+    } else if (p.TipoProcesador == TipoProcesadorWordPerfect) {
+        p.ObxProcesador.PerfectScript().Type(r);
+        p.ObxProcesador.PerfectScript().quit();
+    }
+}
+
+}  // namespace
+
+void Form1::Bot1Cambiar_Click() {
+    ExecutarAccion(
+        [&] {
+            List1->clear();
+            const QString r = Trim(Text1Cambiar->text());
+            p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+            if (!r.isEmpty()) {
+                SubstituirSeleccion(p_, r);
+            }
+            Text1Cambiar->clear();
+            setEnabled(false);
+            ChamarCorrector();
+        },
+        QStringLiteral("Erro ao intentar cambiar unha palabra"));
+}
+
+void Form1::Bot1CambiarTodas_Click() {
+    ExecutarAccion(
+        [&] {
+            List1->clear();
+            QString r = Trim(Text1Cambiar->text());
+            p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+            if (!r.isEmpty()) {
+                // Only the Word 97 verdict replaces change-list words in the
+                // document; the others change just this occurrence.
+                if (p_.TipoProcesador == TipoProcesadorWord97) {
+                    QString palabra = Trim(Text1PActual->text()).toLower();
+                    p_.Corrector.SpellAddChg(TipoParCambioSubstituir, palabra, r);
+                }
+                SubstituirSeleccion(p_, r);
+            }
+            Text1Cambiar->clear();
+            setEnabled(false);
+            ChamarCorrector();
+        },
+        kNonSePuidoAcceder);
+}
+
+void Form1::Bot1Engadir_Click() {
+    ExecutarAccion(
+        [&] {
+            const QString w = Trim(Text1PActual->text());
+            if (!w.isEmpty()) {
+                p_.TaboaSecundaria->AddNew();
+                p_.TaboaSecundaria->Fields(QStringLiteral("termo")).SetValue(w.toLower());
+                p_.TaboaSecundaria->Update();
+            }
+            Text1Cambiar->clear();
+            List1->clear();
+            PorOcupado();
+            QString minusculas = w.toLower();
+            p_.Corrector.SpellAddUdr(minusculas);
+            ChamarCorrector();
+        },
+        kNonSePuidoAcceder);
+}
+
+void Form1::Bot1IgnorarTodas_Click() {
+    ExecutarAccion(
+        [&] {
+            QString w = Trim(Text1PActual->text()).toLower();
+            QString outra = w;
+            p_.Corrector.SpellAddChg(TipoParCambioIgnorar, w, outra);
+            Text1Cambiar->clear();
+            List1->clear();
+            PorOcupado();
+            ChamarCorrector();
+        },
+        kNonSePuidoAcceder);
+}
+
+void Form1::Bot1Deter_Click() {
+    ExecutarAccion(
+        [&] {
+            List1->setEnabled(true);
+            List1->clear();
+            Text1Cambiar->clear();
+            Text1PActual->clear();
+            p_.TextoRestante.clear();
+            p_.AnacoTexto.clear();
+            p_.FinTexto = Falso;
+            p_.LonxitudeRestante = 0;
+            BotonsInactivo();
+            setEnabled(true);
+            p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+            if (p_.TipoProcesador == TipoProcesadorWord97) {
+                p_.ObxProcesador.Word97().selection().Collapse(wdCollapseStart);
+            } else if (p_.TipoProcesador == TipoProcesadorWord95) {
+                p_.ObxProcesador.WordBasic().palabraizquierda(1, 0);
+            } else if (p_.TipoProcesador == TipoProcesadorWordPerfect) {
+                p_.ObxProcesador.PerfectScript().PosBlockBeg();
+                p_.ObxProcesador.PerfectScript().quit();
+            }
+        },
+        kNonSePuidoAcceder);
+}
+
+void Form1::List1_Click() {
+    QListWidgetItem* item = List1->currentItem();
+    if (List1->count() == 0 || !item) {
+        return;
+    }
+    QString texto = item->text();
+    if (texto.contains(QLatin1Char('+'))) {
+        texto = texto.mid(1);
+    }
+    Text1Cambiar->setText(texto);
+}
+
+void Form1::List1_DblClick() {
+    Bot1Cambiar_Click();
+}
+
+void Form1::Mnu1_Click() {
+    Mnu1->setChecked(true);
+    Mnu2->setChecked(false);
+    p_.ModoComezo = ModoComezoDocumento;
+}
+
+void Form1::Mnu2_Click() {
+    Mnu2->setChecked(true);
+    Mnu1->setChecked(false);
+    p_.ModoComezo = ModoComezoCursor;
+}
+
+void Form1::Error_Documento_No_Abierto() {
+    p_.FinTexto = Falso;
+    BotonsInactivo();
+    setEnabled(true);
+    List1->clear();
+    Text1Cambiar->clear();
+    Text1PActual->clear();
+    p_.TextoRestante.clear();
+    p_.AnacoTexto.clear();
+    p_.LonxitudeRestante = 0;
+    p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+}
+
+void Form1::AmosarParado() {
+    p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+    setEnabled(true);
+}
+
+void Form1::AmosarInactivo() {
+    p_.FinTexto = Falso;
+    List1->setEnabled(true);
+    BotonsInactivo();
+    setEnabled(true);
+    List1->clear();
+    Text1Cambiar->clear();
+    Text1PActual->clear();
+}
+
+void Form1::Bot1Comenzar_MouseDown(int16_t button, int16_t /*shift*/, float /*x*/, float /*y*/) {
+    const QString tipo = p_.TipoProcesador;
+    const bool tipoConecido = tipo == TipoProcesadorWord97 || tipo == TipoProcesadorWord95 ||
+                              tipo == TipoProcesadorWordPerfect;
+    ExecutarAccion(
+        [&] {
+            EscollerModoComezo(button);
+            p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+            p_.CorreccionIniciada = Verdadeiro;
+            p_.FinTexto = Falso;
+            for (QPushButton* b : {Bot1Comenzar, Bot1Seguir, Bot1Cambiar, Bot1IgnorarTodas,
+                                   Bot1CambiarTodas, Bot1Engadir, Bot1Deter}) {
+                b->setEnabled(true);
+            }
+            setEnabled(false);
+            // The external dictionaries cannot change once a check has started.
+            Form4Opcions& opcions = Opcions();
+            opcions.L1Diccionarios->setEnabled(false);
+            opcions.Bot1Agregar->setEnabled(false);
+            opcions.Bot1Eliminar->setEnabled(false);
+            List1->clear();
+            TomarTexto();
+            if (!tipoConecido) {
+                return;
+            }
+            // WordPerfect's steps go on past a failure, as its driver does.
+            SeguirTrasErro seguir;
+            const auto paso = [&](const std::function<void()>& f) {
+                if (tipo == TipoProcesadorWordPerfect) {
+                    seguir(f);
+                } else {
+                    f();
+                }
+            };
+            paso([&] {
+                Bot1Comenzar->setEnabled(false);
+                p_.Servizo->PorMousePointer(this, Punteiro::vbHourglass);
+            });
+            paso([&] { ChamarCorrector(); });
+        },
+        kNonSePuidoAcceder);
+}
+
+void Form1::EscollerModoComezo(int16_t button) {
+    constexpr int16_t kBotonEsquerdo = 1;
+    const auto menu = [&] { p_.Servizo->PopupMenu(MnuComenzar, this); };
+    if (p_.TipoProcesador == TipoProcesadorWord97) {
+        if (p_.ObxProcesador.Word97().selection().Type() == wdSelectionIP &&
+            button == kBotonEsquerdo) {
+            menu();
+        } else {
+            p_.ModoComezo = ModoComezoDocumento;
+        }
+    } else if (p_.TipoProcesador == TipoProcesadorWordPerfect) {
+        FachadaPerfectScript& wp = p_.ObxProcesador.PerfectScript();
+        if (wp.EnvSelectedTextSize() == 0 && button == kBotonEsquerdo) {
+            menu();
+        } else {
+            p_.ModoComezo = ModoComezoDocumento;
+        }
+        wp.quit();
+    } else if (p_.TipoProcesador == TipoProcesadorWord95) {
+        FachadaWordBasic& wb = p_.ObxProcesador.WordBasic();
+        seleccionWord95_ = wb.ObtenerPosIniSel() != wb.ObtenerPosFinalSel();
+        if (button == kBotonEsquerdo && !seleccionWord95_) {
+            menu();
+        } else {
+            p_.ModoComezo = ModoComezoDocumento;
+        }
+        p_.PrimeiraBusca = Verdadeiro;
+    }
+}
+
+void Form1::LerPortapapeis() {
+    p_.TextoRestante = p_.Servizo->TextoPortapapeis() + QLatin1Char(' ') + MarcaFinTexto;
+    p_.LonxitudeRestante = static_cast<int32_t>(p_.TextoRestante.size());
+    p_.Servizo->BaleirarPortapapeis();
+}
+
+void Form1::TomarTexto() {
+    if (p_.TipoProcesador == TipoProcesadorWord97) {
+        SelectionWord97& seleccion = p_.ObxProcesador.Word97().selection();
+        if (p_.ModoComezo == ModoComezoDocumento && seleccion.Type() == wdSelectionIP) {
+            p_.AmbitoCorreccion = AmbitoCorreccionDocumento;
+            p_.ObxProcesador.Word97().ActiveDocument().Range().Copy();
+            LerPortapapeis();
+            seleccion.HomeKey(wdStory);
+        } else if (p_.ModoComezo == ModoComezoDocumento) {
+            seleccion.Copy();
+            LerPortapapeis();
+            p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+        } else {
+            p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+            seleccion.MoveEnd(wdStory);
+            seleccion.Copy();
+            LerPortapapeis();
+            seleccion.Collapse(wdCollapseStart);
+        }
+    } else if (p_.TipoProcesador == TipoProcesadorWord95) {
+        FachadaWordBasic& wb = p_.ObxProcesador.WordBasic();
+        if (p_.ModoComezo == ModoComezoDocumento && !seleccionWord95_) {
+            wb.principiodedocumento(0);
+            wb.findedocumento(1);
+            wb.edicióncopiar();
+            wb.carácterizquierda();
+            LerPortapapeis();
+            p_.AmbitoCorreccion = AmbitoCorreccionDocumento;
+        } else if (p_.ModoComezo == ModoComezoDocumento) {
+            wb.edicióncopiar();
+            wb.carácterizquierda();
+            LerPortapapeis();
+            p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+        } else {
+            wb.carácterizquierda(1, 0);
+            wb.palabraizquierda(1, 0);
+            wb.findedocumento(1);
+            wb.edicióncopiar();
+            wb.carácterizquierda();
+            LerPortapapeis();
+            p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+        }
+    } else if (p_.TipoProcesador == TipoProcesadorWordPerfect) {
+        TomarTextoWordPerfect();
+    }
+}
+
+void Form1::TomarTextoWordPerfect() {
+    // From here on a failing step is skipped and the next one runs.
+    SeguirTrasErro seguir;
+    FachadaPerfectScript* wp = nullptr;
+    seguir([&] { wp = &p_.ObxProcesador.PerfectScript(); });
+    if (!wp) {
+        seguir([&] { LerPortapapeis(); });
+        return;
+    }
+    int seleccionados = 0;
+    if (p_.ModoComezo == ModoComezoDocumento) {
+        seguir([&] { seleccionados = wp->EnvSelectedTextSize(); });
+    }
+    if (p_.ModoComezo == ModoComezoDocumento && seleccionados == 0) {
+        seguir([&] { wp->quit(); });
+        p_.AmbitoCorreccion = AmbitoCorreccionDocumento;
+        seguir([&] { wp->SelectAll(); });
+        seguir([&] { wp->EditCopy(); });
+        seguir([&] { wp->posdoctop(); });
+        seguir([&] { wp->SelectMode(0); });
+        seguir([&] { wp->SearchInSelection(0); });
+        seguir([&] { wp->quit(); });
+        seguir([&] { LerPortapapeis(); });
+    } else if (p_.ModoComezo == ModoComezoDocumento) {
+        seguir([&] { wp->EditCopy(); });
+        seguir([&] { wp->SearchInSelection(1); });
+        seguir([&] { wp->posselecttop(); });
+        seguir([&] { wp->quit(); });
+        seguir([&] { LerPortapapeis(); });
+        p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+    } else {
+        p_.AmbitoCorreccion = AmbitoCorreccionSeleccion;
+        seguir([&] { wp->SelectDocBottom(); });
+        seguir([&] { wp->EditCopy(); });
+        seguir([&] { wp->PosBlockBeg(); });
+        seguir([&] { wp->quit(); });
+        seguir([&] { LerPortapapeis(); });
+    }
 }

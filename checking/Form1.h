@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLockFile>
+#include <functional>
 #include <memory>
 
 class Escritorio;
@@ -59,6 +60,27 @@ class Form1 : public QDialog {
     void Bot1Mais_Click();
     void Bot1Sair_Click();
 
+    // Starting a check: only a mouse press starts one (button 1 left, 2 right,
+    // 4 middle); the keyboard starts nothing.
+    void Bot1Comenzar_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void Bot1Seguir_Click();
+    void Bot1Cambiar_Click();
+    void Bot1CambiarTodas_Click();
+    void Bot1Engadir_Click();
+    void Bot1IgnorarTodas_Click();
+    void Bot1Deter_Click();
+    void List1_Click();
+    void List1_DblClick();
+    void Mnu1_Click();
+    void Mnu2_Click();
+
+    // Returns the dialog to idle after a failure.
+    void Error_Documento_No_Abierto();
+
+    // For the drivers: the dialog waits on a rejected word, or the check ended.
+    void AmosarParado();
+    void AmosarInactivo();
+
     // Whether the program has ended (Unload ran).
     bool Rematado() const { return rematado_; }
 
@@ -75,10 +97,20 @@ class Form1 : public QDialog {
     void Anexar(const QString& modo);
     void Centrar();
     void Rematar();
+    bool eventFilter(QObject* obxecto, QEvent* evento) override;
+    void PorOcupado();
+    void ChamarCorrector();
+    void EscollerModoComezo(int16_t button);
+    void TomarTexto();
+    void TomarTextoWordPerfect();
+    void LerPortapapeis();
+    // Runs an action's steps, trapping every failure: its message, then idle.
+    void ExecutarAccion(const std::function<void()>& pasos, const QString& mensaxeErro);
 
     Programa& p_;
     Escritorio& escritorio_;
     std::unique_ptr<QLockFile> instancia_;
     std::unique_ptr<Form4Opcions> opcions_;
     bool rematado_ = false;
+    bool seleccionWord95_ = false;  // the start's selection test, used again to take the text
 };

@@ -3,6 +3,20 @@
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"
 
+#include <QListWidget>
+
+namespace {
+
+const QString kFabricante = QStringLiteral("corvane");
+const QStringList kCreditos = {
+    QStringLiteral("Tecnoloxías da lingua"),
+    QStringLiteral("Dicionarios"),
+    QStringLiteral("Corrección ortográfica"),
+    QStringLiteral("https://corvane.example"),
+};
+
+}  // namespace
+
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato) {
     return p.Suxestions.contains(candidato.toLower());
 }
@@ -99,4 +113,46 @@ bool TenPrimeiraMaiuscula(const QStringList& letras) {
 
 void CapitalizarPrimeira(QString& s) {
     s = s.left(1).toUpper() + s.mid(1);
+}
+
+void EncherListaSuxestions(Programa& p, QListWidget* lista, const QString& palabra) {
+    const int n = static_cast<int>(palabra.size());
+    QStringList letras(n + 1), minusculas(n + 1);
+    SepararLetras(palabra, letras, minusculas);
+    const bool todasMaiusculas = TenTodasMaiusculas(letras, n);
+    const bool primeiraMaiuscula = !todasMaiusculas && TenPrimeiraMaiuscula(letras);
+
+    if (palabra.toLower() == kFabricante) {
+        lista->setEnabled(true);
+        lista->addItems(kCreditos);
+        lista->setCurrentRow(0);
+        return;
+    }
+    for (qsizetype i = 0; i < p.Suxestions.size(); ++i) {
+        const QString& s = p.Suxestions[i];
+        if (s.size() <= 1) {
+            continue;
+        }
+        p.TaboaNonSuxerir->Seek(QStringLiteral("="), s.toLower());
+        if (!p.TaboaNonSuxerir->NoMatch()) {
+            continue;
+        }
+        QString texto = s;
+        if (todasMaiusculas) {
+            texto = s.toUpper();
+        } else if (primeiraMaiuscula) {
+            CapitalizarPrimeira(texto);
+        }
+        if (i <= p.UltimaSuxestionMarcada) {
+            texto.prepend(MarcaSuxestion);
+        }
+        lista->addItem(texto);
+    }
+    if (p.Suxestions.isEmpty() || p.Suxestions[0].isEmpty()) {
+        lista->addItem(QStringLiteral("(Non hai suxestións)"));
+        lista->setEnabled(false);
+    } else if (lista->count() > 0) {
+        lista->setEnabled(true);
+        lista->setCurrentRow(0);
+    }
 }

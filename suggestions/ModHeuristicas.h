@@ -5,6 +5,8 @@
 
 #include "checking/Programa.h"
 
+class QListWidget;
+
 // True when the candidate, lower-cased, equals an item exactly.
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato);
 
@@ -36,3 +38,8 @@ bool EMaiuscula(const QString& letra);
 bool TenTodasMaiusculas(const QStringList& letras, int n);
 bool TenPrimeiraMaiuscula(const QStringList& letras);
 void CapitalizarPrimeira(QString& s);
+
+// Shows the suggestion list in the dialog's list box with the rejected word's
+// capitalisation, without the words never suggested, with the mark before the
+// marked items; "(Non hai suxestións)" in a disabled list when it is empty.
+void EncherListaSuxestions(Programa& p, QListWidget* lista, const QString& palabra);

@@ -1,11 +1,16 @@
 #include "checking/drivers/ModWord95.h"
 
+#include "checking/Form1.h"
 #include "checking/ModDicExternos.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
+#include "platform/Servizos.h"
 #include "platform/procesador/FachadaWord97.h"
+#include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 
 QString ObterSeguintePalabraWord(Programa& p) {
@@ -137,4 +142,60 @@ bool ComprobarPalabra(Programa& p, QString& palabra) {
     // The verb-form check comes with the verb analyser; until then a word no
     // dictionary holds is rejected.
     return false;
+}
+
+void MostrarFinCorreccion(Programa& p) {
+    p.Servizo->MsgBox(p.AmbitoCorreccion == AmbitoCorreccionDocumento
+                          ? QStringLiteral("Acabouse de corrixir o documento")
+                          : QStringLiteral("Acabouse de corrixir a selección"),
+                      EstiloMsgBox::vbInformation, QStringLiteral("Corvane Tolvek"));
+}
+
+namespace {
+
+void BaleirarTexto(Programa& p) {
+    p.TextoRestante.clear();
+    p.AnacoTexto.clear();
+    p.LonxitudeRestante = 0;
+}
+
+}  // namespace
+
+void CorrixirWord97(Programa& p, Form1& form) {
+    while (!p.FinTexto) {
+        QString palabra = ObterSeguintePalabraWord(p);
+        QuitarGuionsExtremos(palabra);
+        if (ComprobarPalabra(p, palabra)) {
+            continue;
+        }
+        const QString suxestions = p.Corrector.SpellSuggestChar(palabra);
+        p.Suxestions =
+            UnirSuxestions(p.Suxestions, DividirSuxestions(QuitarCaracteresControl(suxestions)));
+        p.Servizo->Beep();
+        p.ObxProcesador.Word97().selection().find().Execute(
+            {.findtext = palabra, .MatchWholeWord = true, .wrap = wdFindContinue});
+        form.Text1PActual->setText(palabra);
+        if (p.NivelSuxestions != NivelSuxestionsNingunha) {
+            EncherListaSuxestions(p, form.List1, palabra);
+        }
+        form.AmosarParado();
+        return;
+    }
+    form.AmosarInactivo();
+    MostrarFinCorreccion(p);
+    if (p.AmbitoCorreccion == AmbitoCorreccionDocumento) {
+        p.ObxProcesador.Word97().selection().HomeKey(wdStory);
+    }
+    BaleirarTexto(p);
+    p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
+}
+
+void CorrixirWord95(Programa& p, Form1& form) {
+    // Words are not walked yet: the check ends as at the end of the text.
+    p.FinTexto = Verdadeiro;
+    form.AmosarInactivo();
+    p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
+    MostrarFinCorreccion(p);
+    p.ObxProcesador.WordBasic().palabraizquierda(1, 0);
+    BaleirarTexto(p);
 }

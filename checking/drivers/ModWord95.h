@@ -4,6 +4,8 @@
 
 #include "checking/Programa.h"
 
+class Form1;
+
 QString ObterSeguintePalabraWord(Programa& p);
 int32_t LocalizarInicioPalabraWord(Programa& p);
 int32_t LocalizarSeparadorWord(const QString& token);
@@ -30,3 +32,14 @@ bool EsNumerico(const QString& palabra);
 // The per-word verdict: true accepts the word. The word can come back changed
 // (a number as MarcaNumero, or as the speller library's buffer left it).
 bool ComprobarPalabra(Programa& p, QString& palabra);
+
+// The Word 97 and later driver: walks the text to the next rejected word and
+// shows it in the dialog with the speller's suggestions, or ends the check.
+void CorrixirWord97(Programa& p, Form1& form);
+
+// The Word 95 driver. Its suggestion generators come with the generators'
+// module; until then it ends the check at once.
+void CorrixirWord95(Programa& p, Form1& form);
+
+// Ends a check: the dialog idle, the end message by what the check covered.
+void MostrarFinCorreccion(Programa& p);
