@@ -1,0 +1,238 @@
+#include "checking/Form1.h"
+
+#include "ProgramaProba.h"
+#include "checking/Form4Opcions.h"
+#include "platform/procesador/Documento.h"
+#include "platform/procesador/ProcesadorEnExecucion.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const MensaxeMostrada kFinDocumento{"Acabouse de corrixir o documento", 64, "Corvane Tolvek"};
+const MensaxeMostrada kFinSeleccion{"Acabouse de corrixir a selección", 64, "Corvane Tolvek"};
+const MensaxeMostrada kSenDocumento{"Debe ter un documento activo", 64, "Corvane Tolvek"};
+
+// The checker started on a Word 97 document of its own.
+class Correccion : public ::testing::Test {
+  protected:
+    void Arrancar(const QByteArray& texto, const QByteArray& seleccion = {}) {
+        proba_.Instalar();
+        proba_.AbrirSoDocumento(texto, seleccion);
+        form_ = std::make_unique<Form1>(p(), *proba_.Escritorio_);
+        ASSERT_TRUE(form_->Form1_Initialize() && form_->Form1_Load("1"));
+    }
+    // A mouse press on Comezar, choosing a menu item ("" dismisses it).
+    void Comezar(Qt::MouseButton boton = Qt::LeftButton, const QString& menu = "Mnu1") {
+        proba_.Servizos.EleccionMenu = menu;
+        QTest::mousePress(form_->Bot1Comenzar, boton);
+    }
+    Documento& Doc() { return proba_.Escritorio_->Procesador()->documento(); }
+    QString Seleccionado() { return Doc().TextoDe(Doc().Seleccion()); }
+    QList<MensaxeMostrada>& Mensaxes() { return proba_.Servizos.Mensaxes; }
+    Programa& p() { return proba_.P; }
+    // The dialog stopped on a word: its buttons, its window and its pointer.
+    void EsperarParado(const QString& palabra) {
+        EXPECT_EQ(form_->Text1PActual->text(), palabra);
+        EXPECT_EQ(Seleccionado(), palabra);
+        EXPECT_FALSE(form_->Bot1Comenzar->isEnabled());
+        EXPECT_TRUE(form_->Bot1Seguir->isEnabled());
+        EXPECT_TRUE(form_->Bot1Deter->isEnabled());
+        EXPECT_TRUE(form_->isEnabled());
+        EXPECT_EQ(proba_.Servizos.MousePointer(form_.get()), 0);
+    }
+    void EsperarInactivo() {
+        EXPECT_TRUE(form_->Bot1Comenzar->isEnabled());
+        EXPECT_FALSE(form_->Bot1Seguir->isEnabled());
+        EXPECT_FALSE(form_->Bot1Deter->isEnabled());
+        EXPECT_TRUE(form_->isEnabled());
+        EXPECT_TRUE(form_->Text1PActual->text().isEmpty());
+        EXPECT_EQ(proba_.Servizos.MousePointer(form_.get()), 0);
+    }
+
+    ProgramaProba proba_{false};
+    std::unique_ptr<Form1> form_;
+};
+
+TEST_F(Correccion, DocumentoEnteiroDeComezoAFin) {
+    Arrancar("A casa ten unha cassa.\r\nE un traballlo bo.");
+    Comezar();
+    EXPECT_EQ(proba_.Servizos.MenusMostrados, QStringList{"MnuComenzar"});
+    EXPECT_EQ(p().AmbitoCorreccion, AmbitoCorreccionDocumento);
+    EsperarParado("cassa");
+    EXPECT_EQ(proba_.Servizos.Pitidos, 1);
+    ASSERT_GT(form_->List1->count(), 0);
+    EXPECT_FALSE(form_->Text1Cambiar->text().isEmpty());
+    EXPECT_EQ(form_->Text1Cambiar->text(), form_->List1->item(0)->text());
+
+    form_->Bot1Seguir->click();
+    EsperarParado("traballlo");
+    form_->Text1Cambiar->setText("  traballo ");
+    form_->Bot1Cambiar->click();
+
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
+    EXPECT_EQ(proba_.Documento->Bytes(), "A casa ten unha cassa.\r\nE un traballo bo.");
+    EXPECT_TRUE(proba_.Servizos.Portapapeis.isEmpty());
+    EXPECT_TRUE(p().TextoRestante.isEmpty());
+}
+
+TEST_F(Correccion, CambiarSenTextoSegueComoIgnorar) {
+    Arrancar("unha cassa e un traballlo");
+    Comezar();
+    EsperarParado("cassa");
+    form_->Text1Cambiar->setText("   ");
+    form_->Bot1Cambiar->click();
+    EsperarParado("traballlo");
+    EXPECT_EQ(proba_.Documento->Bytes(), "unha cassa e un traballlo");
+}
+
+TEST_F(Correccion, IgnorarSeleccionaASegundaAparicion) {
+    Arrancar("cassa e cassa");
+    Comezar();
+    EsperarParado("cassa");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{0, 5}));
+    form_->Bot1Seguir->click();
+    EsperarParado("cassa");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{8, 13}));
+}
+
+TEST_F(Correccion, CambiarSempreDaOParAoCorrectorESegueSenParar) {
+    Arrancar("Cassa, cassa e Cassa.");
+    Comezar();
+    EsperarParado("Cassa");
+    form_->Text1Cambiar->setText("Fogar");
+    form_->Bot1CambiarTodas->click();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(proba_.Documento->Bytes(), "Fogar, Fogar e Fogar.");
+    QString casa = "cassa";
+    EXPECT_EQ(p().Corrector.SpellSuggestChar(casa), "Fogar");
+}
+
+TEST_F(Correccion, IgnorarSempreNonVolveParar) {
+    Arrancar("cassa, traballlo e cassa");
+    Comezar();
+    form_->Bot1IgnorarTodas->click();
+    EsperarParado("traballlo");
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+}
+
+TEST_F(Correccion, EngadirGardaEnMinusculasEBaleiroNonGarda) {
+    Arrancar("Cassa, traballlo e cassa");
+    Comezar();
+    form_->Bot1Engadir->click();  // stores "cassa"
+    EsperarParado("traballlo");
+    form_->Text1PActual->clear();
+    form_->Bot1Engadir->click();  // nothing stored, and the check goes on
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+    p().TaboaSecundaria->MoveFirst();
+    QStringList gardadas;
+    for (; !p().TaboaSecundaria->EOF_(); p().TaboaSecundaria->MoveNext()) {
+        gardadas << p().TaboaSecundaria->Fields("termo").Value().Texto();
+    }
+    EXPECT_EQ(gardadas, QStringList{"cassa"});
+}
+
+TEST_F(Correccion, CastelanismoMarcadoEEscollerDaLista) {
+    Arrancar("Mañana veño.");
+    Comezar();
+    EsperarParado("Mañana");
+    ASSERT_GT(form_->List1->count(), 0);
+    EXPECT_EQ(form_->List1->item(0)->text(), "+Mañá");
+    EXPECT_EQ(form_->Text1Cambiar->text(), "Mañá");
+    // A double click changes the word to the clicked suggestion and goes on.
+    form_->List1->setCurrentRow(0);
+    form_->List1_DblClick();
+    EXPECT_EQ(proba_.Documento->Bytes(), "Mañá veño.");
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+}
+
+TEST_F(Correccion, NivelSenSuxestionsDeixaAListaBaleira) {
+    Arrancar("unha cassa");
+    p().NivelSuxestions = NivelSuxestionsNingunha;
+    Comezar();
+    EsperarParado("cassa");
+    EXPECT_EQ(form_->List1->count(), 0);
+    EXPECT_GT(p().Suxestions.size(), 1);  // the speller's still went into the list
+}
+
+TEST_F(Correccion, DeterDeixaInactivoECursorAoComezoDaPalabra) {
+    Arrancar("unha cassa grande");
+    Comezar();
+    form_->List1->setEnabled(false);
+    form_->Bot1Deter->click();
+    EsperarInactivo();
+    EXPECT_TRUE(form_->List1->isEnabled());
+    EXPECT_EQ(Doc().Seleccion(), (Rango{5, 5}));
+    EXPECT_TRUE(Mensaxes().isEmpty());
+}
+
+TEST_F(Correccion, TecladoNonComezaNada) {
+    Arrancar("unha cassa");
+    form_->Bot1Comenzar->setFocus();
+    QTest::keyClick(form_->Bot1Comenzar, Qt::Key_Space);
+    QTest::keyClick(form_->Bot1Comenzar, Qt::Key_Return);
+    form_->Bot1Comenzar->click();
+    EXPECT_TRUE(p().TextoRestante.isEmpty());
+    EXPECT_EQ(p().CorreccionIniciada, Falso);
+    EXPECT_TRUE(proba_.Servizos.MenusMostrados.isEmpty());
+}
+
+TEST_F(Correccion, MenuPechadoComezaNoUltimoModo) {
+    Arrancar("unha cassa e outra cassa", "13,13");
+    Comezar(Qt::LeftButton, "Mnu2");
+    EXPECT_EQ(p().ModoComezo, ModoComezoCursor);
+    EsperarParado("cassa");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{19, 24}));
+    form_->Bot1Deter->click();
+    Comezar(Qt::LeftButton, "");  // dismissed: still from the cursor
+    EXPECT_EQ(p().ModoComezo, ModoComezoCursor);
+    EXPECT_EQ(p().AmbitoCorreccion, AmbitoCorreccionSeleccion);
+}
+
+TEST_F(Correccion, BotonDereitoConSeleccionCorrixeASeleccion) {
+    Arrancar("unha cassa e outra cassa", "0,12");
+    Comezar(Qt::RightButton);
+    EXPECT_TRUE(proba_.Servizos.MenusMostrados.isEmpty());
+    EsperarParado("cassa");
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinSeleccion});
+    EXPECT_EQ(Doc().Seleccion(), (Rango{5, 10}));  // the cursor stays
+}
+
+TEST_F(Correccion, DocumentoBaleiroRemataDeseguida) {
+    Arrancar("");
+    Comezar();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_TRUE(form_->Opcions().L1Diccionarios->isEnabled() == false);
+}
+
+TEST_F(Correccion, ChamadaRexeitadaMostraAMensaxeEVolveAInactivo) {
+    Arrancar("unha cassa");
+    QFile::remove(proba_.Documento->Ruta());
+    Comezar();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kSenDocumento});
+    EsperarInactivo();
+    // The selection test was refused, before the start counted as one.
+    EXPECT_EQ(p().CorreccionIniciada, Falso);
+}
+
+TEST_F(Correccion, DocumentoDesaparecidoAoCambiar) {
+    Arrancar("unha cassa");
+    Comezar();
+    QFile::remove(proba_.Documento->Ruta());
+    form_->Text1Cambiar->setText("casa");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kSenDocumento});
+    EsperarInactivo();
+}
+
+}  // namespace
