@@ -236,3 +236,161 @@ TEST_F(Correccion, DocumentoDesaparecidoAoCambiar) {
 }
 
 }  // namespace
+
+#include "platform/procesador/FachadaPerfectScript.h"
+#include "platform/procesador/FachadaWord97.h"
+#include "platform/procesador/FachadaWordBasic.h"
+
+namespace {
+
+struct CasoComezo {
+    const char* Descricion;
+    QString Tipo;
+    QByteArray Seleccion;
+    Qt::MouseButton Boton;
+    QString Menu;
+    bool MenuMostrado;
+    uint8_t Ambito;
+    QStringList Chamadas;  // to the word processor, from the press to the end
+    MensaxeMostrada Fin;
+};
+
+void PrintTo(const CasoComezo& c, std::ostream* os) {
+    *os << c.Descricion;
+}
+
+class Comezo : public ::testing::TestWithParam<CasoComezo> {};
+
+const QByteArray kTexto = "Unha casa branca.\r\nOutra casa.";
+
+TEST_P(Comezo, CopiaOTextoCosPasosDoProcesador) {
+    const CasoComezo& c = GetParam();
+    ProgramaProba proba(false);
+    proba.Instalar();
+    proba.AbrirSoDocumento(kTexto, c.Seleccion);
+    Form1 form(proba.P, *proba.Escritorio_);
+    ASSERT_TRUE(form.Form1_Initialize() && form.Form1_Load(c.Tipo));
+    proba.Servizos.EleccionMenu = c.Menu;
+    QTest::mousePress(form.Bot1Comenzar, c.Boton);
+    EXPECT_EQ(proba.Servizos.MenusMostrados.size(), c.MenuMostrado ? 1 : 0);
+    EXPECT_EQ(proba.P.AmbitoCorreccion, c.Ambito);
+    const ObxProcesador obx =
+        proba.Escritorio_->CrearObxectoProcesador(c.Tipo == "1"   ? "word.application"
+                                                  : c.Tipo == "2" ? "word.basic"
+                                                                  : "wordperfect.perfectscript");
+    const QStringList chamadas = c.Tipo == "1"   ? obx.Word97().Chamadas()
+                                 : c.Tipo == "2" ? obx.WordBasic().Chamadas()
+                                                 : obx.PerfectScript().Chamadas();
+    EXPECT_EQ(chamadas, c.Chamadas);
+    EXPECT_EQ(proba.Servizos.Mensaxes, QList<MensaxeMostrada>{c.Fin});
+    EXPECT_TRUE(proba.Servizos.Portapapeis.isEmpty());
+    EXPECT_EQ(proba.P.CorreccionIniciada, Verdadeiro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Comezo,
+    ::testing::Values(
+        CasoComezo{"Word 97 documento",
+                   "1",
+                   {},
+                   Qt::LeftButton,
+                   "Mnu1",
+                   true,
+                   1,
+                   {"selection.Type", "selection.Type", "ActiveDocument.Range.Copy",
+                    "selection.HomeKey Unit:=6", "selection.HomeKey Unit:=6"},
+                   kFinDocumento},
+        CasoComezo{"Word 97 seleccion",
+                   "1",
+                   "0,9",
+                   Qt::LeftButton,
+                   "Mnu1",
+                   false,
+                   2,
+                   {"selection.Type", "selection.Type", "selection.Copy"},
+                   kFinSeleccion},
+        CasoComezo{"Word 97 cursor",
+                   "1",
+                   "5,5",
+                   Qt::LeftButton,
+                   "Mnu2",
+                   true,
+                   2,
+                   {"selection.Type", "selection.MoveEnd Unit:=6", "selection.Copy",
+                    "selection.Collapse Direction:=1"},
+                   kFinSeleccion},
+        CasoComezo{"Word 97 boton dereito",
+                   "1",
+                   {},
+                   Qt::RightButton,
+                   "",
+                   false,
+                   1,
+                   {"selection.Type", "selection.Type", "ActiveDocument.Range.Copy",
+                    "selection.HomeKey Unit:=6", "selection.HomeKey Unit:=6"},
+                   kFinDocumento},
+        CasoComezo{
+            "Word 95 documento",
+            "2",
+            {},
+            Qt::LeftButton,
+            "Mnu1",
+            true,
+            1,
+            {"ObtenerPosIniSel", "ObtenerPosFinalSel", "principiodedocumento 0", "findedocumento 1",
+             "edicióncopiar", "carácterizquierda", "palabraizquierda 1, 0"},
+            kFinDocumento},
+        CasoComezo{"Word 95 seleccion",
+                   "2",
+                   "0,9",
+                   Qt::MiddleButton,
+                   "",
+                   false,
+                   2,
+                   {"ObtenerPosIniSel", "ObtenerPosFinalSel", "edicióncopiar", "carácterizquierda",
+                    "palabraizquierda 1, 0"},
+                   kFinSeleccion},
+        CasoComezo{"Word 95 cursor",
+                   "2",
+                   "7,7",
+                   Qt::LeftButton,
+                   "Mnu2",
+                   true,
+                   2,
+                   {"ObtenerPosIniSel", "ObtenerPosFinalSel", "carácterizquierda 1, 0",
+                    "palabraizquierda 1, 0", "findedocumento 1", "edicióncopiar",
+                    "carácterizquierda", "palabraizquierda 1, 0"},
+                   kFinSeleccion},
+        CasoComezo{
+            "WordPerfect documento",
+            "0",
+            {},
+            Qt::LeftButton,
+            "Mnu1",
+            true,
+            1,
+            {"EnvSelectedTextSize", "quit", "EnvSelectedTextSize", "quit", "SelectAll", "EditCopy",
+             "posdoctop", "SelectMode 0", "SearchInSelection 0", "quit", "posdoctop", "quit"},
+            kFinDocumento},
+        CasoComezo{"WordPerfect seleccion",
+                   "0",
+                   "0,9",
+                   Qt::LeftButton,
+                   "",
+                   false,
+                   2,
+                   {"EnvSelectedTextSize", "quit", "EnvSelectedTextSize", "EditCopy",
+                    "SearchInSelection 1", "posselecttop", "quit", "posdoctop", "quit"},
+                   kFinSeleccion},
+        CasoComezo{"WordPerfect cursor",
+                   "0",
+                   "5,5",
+                   Qt::LeftButton,
+                   "Mnu2",
+                   true,
+                   2,
+                   {"EnvSelectedTextSize", "quit", "SelectDocBottom", "EditCopy", "PosBlockBeg",
+                    "quit", "posdoctop", "quit"},
+                   kFinSeleccion}));
+
+}  // namespace

@@ -2,8 +2,8 @@
 
 #include "ProgramaProba.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
+#include <QListWidget>
 
 namespace {
 
@@ -24,7 +24,9 @@ struct CasoLista {
     bool Activa;
 };
 
-void PrintTo(const CasoLista& c, std::ostream* os) { *os << c.Descricion; }
+void PrintTo(const CasoLista& c, std::ostream* os) {
+    *os << c.Descricion;
+}
 
 class EncherLista : public ::testing::TestWithParam<CasoLista> {};
 
@@ -53,10 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"outro patron", "cASA", {"cása"}, -1, {"cása"}, true},
         CasoLista{"Ñ inicial", "Ñandu", {"ñandú"}, -1, {"Ñandú"}, true},
         CasoLista{"cifra non e maiuscula", "CASA2", {"casa"}, -1, {"Casa"}, true},
-        CasoLista{"marcadas", "xxx", {"castelán", "galego", "outro"}, 1,
-                  {"+castelán", "+galego", "outro"}, true},
-        CasoLista{"a marca segue o indice", "xxx", {"parvo", "galego", "outro"}, 1,
-                  {"+galego", "outro"}, true},
+        CasoLista{"marcadas",
+                  "xxx",
+                  {"castelán", "galego", "outro"},
+                  1,
+                  {"+castelán", "+galego", "outro"},
+                  true},
+        CasoLista{"a marca segue o indice",
+                  "xxx",
+                  {"parvo", "galego", "outro"},
+                  1,
+                  {"+galego", "outro"},
+                  true},
         CasoLista{"non suxerir con maiusculas", "xxx", {"Parvo", "casa"}, -1, {"casa"}, true},
         CasoLista{"un caracter nunca", "xxx", {"a", "casa"}, -1, {"casa"}, true},
         CasoLista{"lista baleira", "xxx", {""}, -1, {"(Non hai suxestións)"}, false},
