@@ -34,12 +34,6 @@
 #include <QSignalBlocker>
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -274,18 +268,6 @@ Form4Opcions& Form1::Opcions() {
         opcions_->Form_Load();
     }
     return *opcions_;
-}
-
-void Form1::Form1_Paint() {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Text1PActual, Text1Cambiar, Label1, Label2, List1}) {
-        control->update();
-    }
-}
-
-void Form1::paintEvent(QPaintEvent* evento) {
-    QDialog::paintEvent(evento);
-    Form1_Paint();
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {

@@ -48,9 +48,10 @@ class Form1 : public QDialog {
     QString RutaProgramaConBarra;
 
     // The program's life: false when the step failed and the program ends.
+    // (Qt redraws the controls after the form itself, so no Paint handler is
+    // needed to bring the word, the replacement and the list back.)
     bool Form1_Initialize();
     bool Form1_Load(const QString& linea);
-    void Form1_Paint();
     void Form1_Unload();
 
     // The options dialog, loaded (its Load handler run) at the first access
@@ -86,7 +87,6 @@ class Form1 : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
-    void paintEvent(QPaintEvent* evento) override;
 
   private:
     void CrearControis();
