@@ -34,6 +34,20 @@ Control* CrearControl(QWidget* pai, const char* nome, const QString& texto = {})
     return control;
 }
 
+// A control's place in twips, as the original forms give it.
+struct Xeometria {
+    int Left, Top, Width, Height;
+};
+
+// Creates a named child control at its original place, with its caption and tab index.
+template <class Control>
+Control* CrearControl(QWidget* pai, const char* nome, const QString& texto, Xeometria x,
+                      int tabIndex) {
+    Control* control = CrearControl<Control>(pai, nome, texto);
+    ColocarControl(control, x.Left, x.Top, x.Width, x.Height, tabIndex);
+    return control;
+}
+
 // The original tab index of a control, -1 when it has none.
 int TabIndex(const QWidget* control);
 
