@@ -1,0 +1,252 @@
+// bench_veredicto [FILE]: how fast the checker judges the words of a large
+// Galician text, and how that compares with the hunspell command on the same
+// words and the same dictionary.
+//
+// The text (FILE as UTF-8, else data/exemplo.txt and the main lexicon of
+// data/volga.sql repeated to some 200,000 words) is read as the Word 97 driver
+// reads a copy of the document: CR LF line ends, the Word copy of the tokenizer,
+// the hyphen trim, then the verdict. The program state is the checker's own
+// over a host folder and an install folder in a temporary folder: the built
+// speller library and volga.lqd, vornelt.lex, no external dictionary, and
+// TipoProcesador "0", so that no document is ever changed.
+
+#include "checking/BaseLexica.h"
+#include "checking/Programa.h"
+#include "checking/drivers/ModWord95.h"
+#include "platform/Sistema.h"
+#include "platform/dao/Contrasinal.h"
+#include "suggestions/ModHeuristicas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <stdexcept>
+
+namespace {
+
+constexpr qsizetype kPalabrasXeradas = 200000;
+constexpr qsizetype kPalabrasPorLinea = 12;
+constexpr int kEsperaHunspellMs = 10 * 60 * 1000;
+
+[[noreturn]] void Fallar(const QString& mensaxe) {
+    throw std::runtime_error(mensaxe.toStdString());
+}
+
+QString LerTexto(const QString& ruta) {
+    QFile ficheiro(ruta);
+    if (!ficheiro.open(QIODevice::ReadOnly)) {
+        Fallar(QStringLiteral("non se pode ler ") + ruta);
+    }
+    return QString::fromUtf8(ficheiro.readAll());
+}
+
+void Copiar(const QString& orixe, const QString& destino) {
+    QFile::remove(destino);
+    if (!QFile::copy(orixe, destino)) {
+        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
+    }
+}
+
+// The words of the INSERT statements of "diccionario principal".
+QStringList PalabrasLexico(const QString& sql) {
+    static const QRegularExpression insercion(
+        QStringLiteral(R"(INSERT INTO "diccionario principal" \(entrada\) VALUES([^;]*);)"));
+    static const QRegularExpression valor(QStringLiteral(R"(\('([^']*)'\))"));
+    QStringList palabras;
+    for (const auto& i : insercion.globalMatch(sql)) {
+        for (const auto& v : valor.globalMatch(i.captured(1))) {
+            palabras << v.captured(1);
+        }
+    }
+    return palabras;
+}
+
+QString TextoXerado() {
+    const QString exemplo = LerTexto(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt"));
+    const QStringList lexico =
+        PalabrasLexico(LerTexto(QStringLiteral(TOLVEK_FONTE "/data/volga.sql")));
+    QStringList linas{exemplo.trimmed(), QString()};
+    for (qsizetype i = 0; i < lexico.size(); i += kPalabrasPorLinea) {
+        linas << lexico.mid(i, kPalabrasPorLinea).join(QLatin1Char(' ')) + QLatin1Char('.');
+    }
+    const QString bloque = linas.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    static const QRegularExpression brancos(QStringLiteral("\\s+"));
+    const qsizetype palabrasBloque = bloque.split(brancos, Qt::SkipEmptyParts).size();
+    return bloque.repeated((kPalabrasXeradas + palabrasBloque - 1) / palabrasBloque);
+}
+
+// The Hunspell dictionary that vornelt.lex names: its first line that is not
+// empty and is not a comment.
+QString DiccionarioHunspell(const QString& vornelt) {
+    for (const QString& linea : LerTexto(vornelt).split(QLatin1Char('\n'))) {
+        const QString l = linea.trimmed();
+        if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) {
+            return l;
+        }
+    }
+    Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
+}
+
+// The checker's state over folders of its own, as the setup leaves them.
+class Instalacion {
+  public:
+    Instalacion() {
+        if (!dir_.isValid()) {
+            Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
+        }
+        qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
+        Programa& p = p_;
+        p.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
+        p.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
+        QDir().mkpath(Sistema::CartafolSystem32());
+        QDir().mkpath(p.Rutas[1]);
+        Copiar(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
+        Copiar(QStringLiteral(TOLVEK_BUILD "/data/volga.lqd"), RutaBaseLexica(p));
+        vornelt_ = UnirRuta(p.RutaPrograma, QStringLiteral("vornelt.lex"));
+        Copiar(QStringLiteral(TOLVEK_FONTE "/data/vornelt.lex"), vornelt_);
+
+        // The built database uses the build's own password setting.
+        p.Contrasinal = LerContrasinalConf(QStringLiteral(TOLVEK_BUILD));
+        AbrirBaseLexica(p);
+        QString ruta = vornelt_;
+        if (p.Corrector.SpellInit(ruta) != OrtcliFeito) {
+            Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt_);
+        }
+        // No external dictionary is listed, so nothing shows a message.
+        p.TipoProcesador = TipoProcesadorWordPerfect;
+    }
+
+    const QString& Vornelt() const { return vornelt_; }
+    Programa& P() { return p_; }
+
+  private:
+    QTemporaryDir dir_;
+    QString vornelt_;
+    Programa p_;  // after the folder: it closes its files before the folder goes
+};
+
+struct Medida {
+    qsizetype Palabras = 0;
+    qsizetype Rexeitadas = 0;
+    double Segundos = 0;
+
+    double PorSegundo() const { return Segundos > 0 ? Palabras / Segundos : 0; }
+};
+
+// Every word of the text through the tokenizer, the hyphen trim and the
+// verdict; the trimmed words, as the verdict received them, go to `palabras`.
+Medida MedirVeredicto(Programa& p, QString texto, QStringList& palabras) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
+    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
+    p.AnacoTexto.clear();
+    p.FinTexto = Falso;
+
+    Medida m;
+    QElapsedTimer reloxo;
+    reloxo.start();
+    while (true) {
+        QString palabra = ObterSeguintePalabraWord(p);
+        if (p.FinTexto) {
+            break;
+        }
+        QuitarGuionsExtremos(palabra);
+        palabras << palabra;
+        ++m.Palabras;
+        if (!ComprobarPalabra(p, palabra)) {
+            ++m.Rexeitadas;
+        }
+    }
+    m.Segundos = reloxo.nsecsElapsed() / 1e9;
+    return m;
+}
+
+// hunspell -l over a file of words, one a line: the time from its start to its
+// end and the number of words it lists as wrong.
+Medida MedirHunspell(const QString& diccionario, const QString& entrada) {
+    QProcess hunspell;
+    hunspell.setStandardInputFile(entrada);
+    QElapsedTimer reloxo;
+    reloxo.start();
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-d"), diccionario, QStringLiteral("-i"),
+                    QStringLiteral("UTF-8"), QStringLiteral("-l")});
+    if (!hunspell.waitForFinished(kEsperaHunspellMs) ||
+        hunspell.exitStatus() != QProcess::NormalExit || hunspell.exitCode() != 0) {
+        Fallar(QStringLiteral("hunspell fallou: ") + hunspell.errorString() + QLatin1Char(' ') +
+               QString::fromLocal8Bit(hunspell.readAllStandardError()));
+    }
+    Medida m;
+    m.Segundos = reloxo.nsecsElapsed() / 1e9;
+    m.Rexeitadas = QString::fromUtf8(hunspell.readAllStandardOutput())
+                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                       .size();
+    return m;
+}
+
+int Executar(const QStringList& argumentos) {
+    QTextStream saida(stdout);
+    if (argumentos.size() > 2) {
+        saida << "Uso: bench_veredicto [FICHEIRO]\n";
+        return 2;
+    }
+    const QString texto = argumentos.size() == 2 ? LerTexto(argumentos[1]) : TextoXerado();
+
+    Instalacion instalacion;
+    QStringList palabras;
+    const Medida veredicto = MedirVeredicto(instalacion.P(), texto, palabras);
+    saida << "Veredicto (Word 97, ComprobarPalabra): " << veredicto.Palabras << " palabras, "
+          << veredicto.Rexeitadas << " rexeitadas, " << veredicto.Segundos << " s, "
+          << qRound64(veredicto.PorSegundo()) << " palabras/s\n";
+    saida.flush();
+
+    QTemporaryDir dir;
+    const QString lista = dir.filePath(QStringLiteral("palabras.txt"));
+    const QString baleira = dir.filePath(QStringLiteral("baleira.txt"));
+    {
+        QFile f(lista);
+        QFile b(baleira);
+        if (!f.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) {
+            Fallar(QStringLiteral("non se pode escribir en ") + dir.path());
+        }
+        palabras.removeAll(QString());
+        f.write(palabras.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+    const QString diccionario = DiccionarioHunspell(instalacion.Vornelt());
+    const Medida arranque = MedirHunspell(diccionario, baleira);
+    Medida hunspell = MedirHunspell(diccionario, lista);
+    hunspell.Palabras = palabras.size();
+    Medida semArranque = hunspell;
+    semArranque.Segundos -= arranque.Segundos;
+    saida << "hunspell -d " << diccionario << " -l: " << hunspell.Palabras << " palabras, "
+          << hunspell.Rexeitadas << " rexeitadas, " << hunspell.Segundos << " s ("
+          << arranque.Segundos << " s de arranque), " << qRound64(hunspell.PorSegundo())
+          << " palabras/s\n";
+    saida << "Razón (palabras/s do veredicto / palabras/s de hunspell): "
+          << veredicto.PorSegundo() / hunspell.PorSegundo();
+    // On a small text hunspell's start-up is all its time.
+    if (semArranque.PorSegundo() > 0) {
+        saida << "; sen o arranque de hunspell: "
+              << veredicto.PorSegundo() / semArranque.PorSegundo();
+    }
+    saida << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication aplicacion(argc, argv);
+    try {
+        return Executar(QCoreApplication::arguments());
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "bench_veredicto: " << e.what() << '\n';
+        return 1;
+    }
+}
