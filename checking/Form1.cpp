@@ -539,10 +539,8 @@ void Form1::Bot1Deter_Click() {
             List1->clear();
             Text1Cambiar->clear();
             Text1PActual->clear();
-            p_.TextoRestante.clear();
-            p_.AnacoTexto.clear();
+            BaleirarTexto(p_);
             p_.FinTexto = Falso;
-            p_.LonxitudeRestante = 0;
             BotonsInactivo();
             setEnabled(true);
             p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
@@ -593,9 +591,7 @@ void Form1::Error_Documento_No_Abierto() {
     List1->clear();
     Text1Cambiar->clear();
     Text1PActual->clear();
-    p_.TextoRestante.clear();
-    p_.AnacoTexto.clear();
-    p_.LonxitudeRestante = 0;
+    BaleirarTexto(p_);
     p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
 }
 

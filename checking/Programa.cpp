@@ -7,3 +7,9 @@ QString TextoFixo(const QString& texto, int lonxitude) {
 QString CadeaConexion(const Programa& p) {
     return QStringLiteral(";pwd=") + p.Contrasinal;
 }
+
+void BaleirarTexto(Programa& p) {
+    p.TextoRestante.clear();
+    p.AnacoTexto.clear();
+    p.LonxitudeRestante = 0;
+}

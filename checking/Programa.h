@@ -129,5 +129,8 @@ struct Programa {
     EstadoModWp8 ModWp8;
 };
 
+// Empties the text under check: the end of every check.
+void BaleirarTexto(Programa& p);
+
 // The connect string of the lexical database and the external dictionaries.
 QString CadeaConexion(const Programa& p);

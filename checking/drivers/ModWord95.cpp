@@ -151,16 +151,6 @@ void MostrarFinCorreccion(Programa& p) {
                       EstiloMsgBox::vbInformation, QStringLiteral("Corvane Tolvek"));
 }
 
-namespace {
-
-void BaleirarTexto(Programa& p) {
-    p.TextoRestante.clear();
-    p.AnacoTexto.clear();
-    p.LonxitudeRestante = 0;
-}
-
-}  // namespace
-
 void CorrixirWord97(Programa& p, Form1& form) {
     while (!p.FinTexto) {
         QString palabra = ObterSeguintePalabraWord(p);
@@ -192,7 +182,6 @@ void CorrixirWord97(Programa& p, Form1& form) {
 
 void CorrixirWord95(Programa& p, Form1& form) {
     // Words are not walked yet: the check ends as at the end of the text.
-    p.FinTexto = Verdadeiro;
     form.AmosarInactivo();
     p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
     MostrarFinCorreccion(p);

@@ -22,15 +22,12 @@ int32_t LocalizarSeparadorWp8(const QString& token) {
 void CorrixirWp8(Programa& p, Form1& form) {
     SeguirTrasErro seguir;
     // Words are not walked yet: the check ends as at the end of the text.
-    p.FinTexto = Verdadeiro;
     seguir([&] { MostrarFinCorreccion(p); });
     seguir([&] {
         form.AmosarInactivo();
         p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
     });
-    p.TextoRestante.clear();
-    p.AnacoTexto.clear();
-    p.LonxitudeRestante = 0;
+    BaleirarTexto(p);
     seguir([&] { p.ObxProcesador.PerfectScript().posdoctop(); });
     seguir([&] { p.ObxProcesador.PerfectScript().quit(); });
 }
