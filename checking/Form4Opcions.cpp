@@ -24,6 +24,10 @@ namespace {
 const QString kTitulo = QStringLiteral("Corvane Tolvek");
 constexpr int kAnchoForma = 5028;
 constexpr int kAltoForma = 4500;
+// The form's sizes are its outer sizes, title bar and borders included, as the
+// original toolkit gave them; Qt sizes the inside. Without this the user
+// dictionary panel, meant to lie below the lower edge, would show its top.
+constexpr int kMarcoAlto = 405;
 constexpr int kPermisoDenegado = 70;
 constexpr int kFicheiroEnUso = 3045;
 
@@ -78,7 +82,7 @@ void Form4Opcions::ConectarEventos() {
 void Form4Opcions::Form_Load() {
     // The data control bound to the user dictionary is not built: nothing reads
     // through it.
-    resize(Pixels(kAnchoForma), Pixels(kAltoForma));
+    resize(Pixels(kAnchoForma), Pixels(kAltoForma - kMarcoAlto));
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     const int alto = Twips(pantalla.height());
     const int ancho = Twips(pantalla.width());

@@ -135,7 +135,9 @@ TEST(Form4OpcionsControis, TitulosPosicionsTabulacionEMarcos) {
     Form4Opcions form(p);
     form.Form_Load();
     EXPECT_EQ(form.windowTitle(), "Configuración do Tolvek");
-    EXPECT_EQ(form.size(), QSize(5028 / 15, 4500 / 15));
+    EXPECT_EQ(form.size(), QSize(5028 / 15, (4500 - 405) / 15));
+    // The user dictionary panel starts hidden below the lower edge.
+    EXPECT_GE(form.Frame3->y(), form.height());
     for (const auto& c : controis) {
         auto* w = form.findChild<QWidget*>(c.Nome);
         ASSERT_NE(w, nullptr) << c.Nome;
@@ -428,7 +430,7 @@ TEST(Form4OpcionsForma, ColocadaMaisArribaDoCentro) {
         f.Bot4Pechar->click();
     });
     EXPECT_EQ(v.Form().Opcions().pos(), esperado);
-    EXPECT_EQ(v.Form().Opcions().size(), QSize(5028 / 15, 4500 / 15));
+    EXPECT_EQ(v.Form().Opcions().size(), QSize(5028 / 15, (4500 - 405) / 15));
 }
 
 TEST(Form4OpcionsForma, PecharDescargaAForma) {
