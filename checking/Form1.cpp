@@ -351,6 +351,7 @@ void Form1::Rematar() {
 }
 
 void Form1::CrearControis() {
+    PorLetraOrixinal(this);
     setFixedSize(Pixels(5265), Pixels(2775));
 
     Label1 = CrearControl<QLabel>(this, "Label1", QStringLiteral("Palabra actual:"),

@@ -199,6 +199,7 @@ void Form4Opcions::Bot1Eliminar_Click() {
 }
 
 void Form4Opcions::CrearControis() {
+    PorLetraOrixinal(this);
     Frame2 = CrearControl<QGroupBox>(this, "Frame2", QStringLiteral("Niveis de suxestións"),
                                      {120, 120, 4572, 1452}, 3);
     Check4Sux1 = CrearControl<QRadioButton>(

@@ -1,5 +1,6 @@
 #include "platform/Formas.h"
 
+#include <QFont>
 #include <algorithm>
 
 namespace {
@@ -28,4 +29,11 @@ void OrdenarTabulacion(QWidget* forma) {
     for (qsizetype i = 1; i < controis.size(); ++i) {
         QWidget::setTabOrder(controis[i - 1], controis[i]);
     }
+}
+
+void PorLetraOrixinal(QWidget* forma) {
+    constexpr int kPuntosLetra = 8;
+    QFont letra = forma->font();
+    letra.setPointSize(kPuntosLetra);
+    forma->setFont(letra);
 }

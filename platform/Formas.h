@@ -51,5 +51,9 @@ Control* CrearControl(QWidget* pai, const char* nome, const QString& texto, Xeom
 // The original tab index of a control, -1 when it has none.
 int TabIndex(const QWidget* control);
 
+// Gives a form the original forms' 8-point type, so that captions fit the
+// controls' original sizes.
+void PorLetraOrixinal(QWidget* forma);
+
 // Chains the focusable children of a form in the order of their tab index.
 void OrdenarTabulacion(QWidget* forma);
