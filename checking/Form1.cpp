@@ -19,6 +19,7 @@
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -32,8 +33,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-
-#include <QAction>
 
 namespace {
 
@@ -50,6 +49,9 @@ constexpr int kSenObxecto = 429;
 constexpr int kSenBaseLexica = 3024;
 constexpr int kFicheiroNonAtopado = 53;
 constexpr int kFinDeFicheiro = 62;
+constexpr int kSenDocumento = 5003;
+
+const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
 
 // The first field of a sequential file's first line: a quoted text without its
 // quotes, or the text up to the first comma.
@@ -404,17 +406,12 @@ void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& me
     try {
         pasos();
     } catch (const ErroExecucion& erro) {
-        constexpr int kSenDocumento = 5003;
         p_.Servizo->MsgBox(erro.Numero() == kSenDocumento
                                ? QStringLiteral("Debe ter un documento activo")
                                : mensaxeErro,
                            EstiloMsgBox::vbInformation, kTitulo);
         Error_Documento_No_Abierto();
     }
-}
-
-namespace {
-const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
 }
 
 void Form1::PorOcupado() {
