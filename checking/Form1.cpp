@@ -313,13 +313,11 @@ void Form1::Bot1Mais_Click() {
     switch (p_.NivelSuxestions) {
         case NivelSuxestionsSimples:
             opcions.Check4Sux2->setChecked(true);
-            opcions.Label4Explic->setText(
-                QStringLiteral("Xera suxestións que corrixen erros ortográficos simples."));
+            opcions.Label4Explic->setText(ExplicacionSimples);
             break;
         case NivelSuxestionsComplexas:
             opcions.Check4Sux1->setChecked(true);
-            opcions.Label4Explic->setText(
-                QStringLiteral("Xera suxestións que corrixen erros ortográficos complexos."));
+            opcions.Label4Explic->setText(ExplicacionComplexas);
             break;
         case NivelSuxestionsNingunha:
             opcions.Check4Sux3->setChecked(true);

@@ -91,14 +91,12 @@ void Form4Opcions::Form_Load() {
 
 void Form4Opcions::Check4Sux1_Click() {
     p_.NivelSuxestions = NivelSuxestionsComplexas;
-    Label4Explic->setText(
-        QStringLiteral("Xera suxestións que corrixen erros ortográficos complexos."));
+    Label4Explic->setText(ExplicacionComplexas);
 }
 
 void Form4Opcions::Check4Sux2_Click() {
     p_.NivelSuxestions = NivelSuxestionsSimples;
-    Label4Explic->setText(
-        QStringLiteral("Xera suxestións que corrixen erros ortográficos simples."));
+    Label4Explic->setText(ExplicacionSimples);
 }
 
 void Form4Opcions::Check4Sux3_Click() {

@@ -8,6 +8,12 @@
 
 #include <QDialog>
 
+// Explanations of the suggestion levels.
+inline const QString ExplicacionSimples =
+    QStringLiteral("Xera suxestións que corrixen erros ortográficos simples.");
+inline const QString ExplicacionComplexas =
+    QStringLiteral("Xera suxestións que corrixen erros ortográficos complexos.");
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
