@@ -181,7 +181,7 @@ void Form4Opcions::Bot1Eliminar_Click() {
         delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
         DicExterno& dic = p_.DicExternos[k];
         dic.Estado = EstadoDicLibre;
-        const QString ruta = UnirRuta(p_.Rutas[1], Trim(dic.Nome));
+        const QString ruta = RutaDicExterno(p_, k);
         ComprobarQueNonEstaEnUso(ruta, CadeaConexion(p_));
         if (!QFile::remove(ruta)) {
             throw ErroExecucion(QFile::exists(ruta) ? kPermisoDenegado : 53);

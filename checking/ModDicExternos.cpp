@@ -88,8 +88,18 @@ void GardarDicExternos(const Programa& p) {
     }
 }
 
+QString RutaDicExterno(const Programa& p, int k) {
+    constexpr int kNomeIncorrecto = 52;
+    const QString nome = Trim(p.DicExternos[k].Nome);
+    if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral("..") ||
+        nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\'))) {
+        throw ErroExecucion(kNomeIncorrecto);
+    }
+    return UnirRuta(p.Rutas[1], nome);
+}
+
 void AbrirDicExterno(Programa& p, int k) {
-    const QString ruta = UnirRuta(p.Rutas[1], Trim(p.DicExternos[k].Nome));
+    const QString ruta = RutaDicExterno(p, k);
     auto base = dao::OpenDatabase(ruta, true, false, CadeaConexion(p));
     auto taboa = base->OpenRecordset(TaboaTermos, dao::dbOpenTable);
     taboa->Index(IndiceTermos);

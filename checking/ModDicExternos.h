@@ -28,6 +28,11 @@ void LerDicExternos(Programa& p);
 // frees the records whose dictionary cannot be opened, telling the user.
 void AbrirDicExternos(Programa& p);
 
+// The path of record k's dictionary in the data folder. The name comes from a
+// file on disk, so one that is not a plain file name (a separator, "." or
+// "..") raises 52 rather than reach outside the data folder.
+QString RutaDicExterno(const Programa& p, int k);
+
 // Opens record k's dictionary into BasesDicExternos[k] and TaboasDicExternos[k];
 // on a failure nothing stays open and the failure goes to the caller.
 void AbrirDicExterno(Programa& p, int k);

@@ -178,3 +178,20 @@ TEST_F(DicExternosAbertos, SenRexistrosNingunhaPalabra) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DicExternosAbertos, NomeQueSaeDoCartafolDeDatosNonSeAbre) {
+    QFile::copy(proba_.P.Rutas[1] + "/termos-exemplo.lqd",
+                proba_.P.RutaPrograma + "/termos-exemplo.lqd");
+    Lista(Rexistro(1, "", "../instalacion/termos-exemplo.lqd") + Rexistro(1, "", ".."));
+    Programa& p = proba_.P;
+    AbrirDicExternos(p);
+    EXPECT_EQ(proba_.Servizos.Mensaxes.size(), 2);
+    EXPECT_EQ(p.DicExternos[1].Estado, EstadoDicLibre);
+    EXPECT_EQ(p.DicExternos[2].Estado, EstadoDicLibre);
+    EXPECT_EQ(p.NumDicExternosActivos, 0);
+    EXPECT_FALSE(BuscarEnDicExternos(p, "teclado"));
+}
+
+}  // namespace
