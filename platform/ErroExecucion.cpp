@@ -9,6 +9,10 @@ ErroExecucion::ErroExecucion(int numero, QString descricion)
 
 QString DescricionErro(int numero) {
     static const QHash<int, QString> descricions = {
+        // The numbers the program raises itself: the run time's text for any
+        // number it has no name for.
+        {1, QStringLiteral("Erro definido pola aplicación ou polo obxecto")},
+        {201, QStringLiteral("Erro definido pola aplicación ou polo obxecto")},
         {5, QStringLiteral("Chamada a procedemento ou argumento non válido")},
         {6, QStringLiteral("Desbordamento")},
         {9, QStringLiteral("Subíndice fóra do intervalo")},

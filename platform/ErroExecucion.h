@@ -58,8 +58,9 @@ class ErroExecucion : public std::exception {
     std::string texto_;
 };
 
-// The run time's description of a failure number; empty for the numbers the
-// program raises itself (1, 201, ...).
+// The run time's description of a failure number ("Erro definido pola
+// aplicación ou polo obxecto" for 1 and 201, which the program raises itself);
+// empty for a number it does not know.
 QString DescricionErro(int numero);
 
 // "On Error Resume Next": each step runs, a failing step is skipped, and the

@@ -75,6 +75,7 @@ TEST_F(Arranque, OutroValorRematanaCargaTrasIniciarOCorrector) {
     EXPECT_EQ(Mensaxes()[0], (MensaxeMostrada{kErroInicio, 64, "Corvane Tolvek"}));
     EXPECT_EQ(Mensaxes()[1].Estilo, 0);
     EXPECT_EQ(Mensaxes()[1].Texto, DescricionErro(1));
+    EXPECT_FALSE(Mensaxes()[1].Texto.isEmpty());
     EXPECT_TRUE(form_->Rematado());
     // The library answered, so it had been initialised.
     QString casa = "casa";
