@@ -113,14 +113,7 @@ void Form1::ConectarEventos() {
     connect(Bot1Engadir, &QPushButton::clicked, this, &Form1::Bot1Engadir_Click);
     connect(Bot1IgnorarTodas, &QPushButton::clicked, this, &Form1::Bot1IgnorarTodas_Click);
     connect(Bot1Deter, &QPushButton::clicked, this, &Form1::Bot1Deter_Click);
-    // The list's Click runs when the user clicks an item and when code makes
-    // an item current.
-    connect(List1, &QListWidget::itemClicked, this, &Form1::List1_Click);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) {
-            List1_Click();
-        }
-    });
+    ConectarClickLista(List1, this, &Form1::List1_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Form1::List1_DblClick);
     connect(Mnu1, &QAction::triggered, this, &Form1::Mnu1_Click);
     connect(Mnu2, &QAction::triggered, this, &Form1::Mnu2_Click);

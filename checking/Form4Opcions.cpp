@@ -67,14 +67,7 @@ void Form4Opcions::ConectarEventos() {
     connect(Bot1Agregar, &QPushButton::clicked, this, &Form4Opcions::Bot1Agregar_Click);
     connect(Bot1Eliminar, &QPushButton::clicked, this, &Form4Opcions::Bot1Eliminar_Click);
     connect(Bot4Mais, &QPushButton::clicked, this, &Form4Opcions::Bot4Mais_Click);
-    // The list's Click runs both when the user clicks an item and when code
-    // makes an item current.
-    connect(L1Diccionarios, &QListWidget::itemClicked, this, &Form4Opcions::L1Diccionarios_Click);
-    connect(L1Diccionarios, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) {
-            L1Diccionarios_Click();
-        }
-    });
+    ConectarClickLista(L1Diccionarios, this, &Form4Opcions::L1Diccionarios_Click);
     connect(L1Diccionarios, &QListWidget::itemChanged, this,
             &Form4Opcions::L1Diccionarios_ItemCheck);
 }

@@ -3,6 +3,7 @@
 // (15 to a pixel), the tab index kept as a property, and the tab chain.
 
 #include <QList>
+#include <QListWidget>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -54,6 +55,20 @@ int TabIndex(const QWidget* control);
 // Gives a form the original forms' 8-point type, so that captions fit the
 // controls' original sizes.
 void PorLetraOrixinal(QWidget* forma);
+
+// Connects a list box's Click: it runs when the user clicks an item and when
+// code makes an item current, as the original list raised it.
+template <class Receptor, class Manexador>
+void ConectarClickLista(QListWidget* lista, Receptor* receptor, Manexador manexador) {
+    QObject::connect(lista, &QListWidget::itemClicked, receptor,
+                     [receptor, manexador] { (receptor->*manexador)(); });
+    QObject::connect(lista, &QListWidget::currentRowChanged, receptor,
+                     [receptor, manexador](int fila) {
+                         if (fila >= 0) {
+                             (receptor->*manexador)();
+                         }
+                     });
+}
 
 // Chains the focusable children of a form in the order of their tab index.
 void OrdenarTabulacion(QWidget* forma);
