@@ -60,15 +60,70 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
     }
 }
 
+const QByteArray MarcaNulo = QByteArrayLiteral("\\N");
+
+void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
+    QFile ficheiro(carga.Ruta);
+    if (!ficheiro.open(QIODevice::ReadOnly)) {
+        throw ErroExecucion(dao::ErroFicheiroNonAtopado);
+    }
+    sqlite3* base = conexion.Manexador();
+    sqlite3_stmt* sentenza = nullptr;
+    int numCampos = 0;
+    const auto fallo = [&](int linha, const QString& mensaxe) {
+        sqlite3_finalize(sentenza);
+        return ErroFonteSql(linha, mensaxe, carga.Ruta);
+    };
+    for (int linha = 1; !ficheiro.atEnd(); ++linha) {
+        QByteArray fila = ficheiro.readLine();
+        if (fila.endsWith('\n')) {
+            fila.chop(1);
+        }
+        const QList<QByteArray> campos = fila.split('\t');
+        if (sentenza == nullptr) {
+            numCampos = static_cast<int>(campos.size());
+            QString marcas = QStringLiteral("?");
+            marcas += QStringLiteral(",?").repeated(numCampos - 1);
+            QString nome = carga.Taboa;
+            nome.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            const QByteArray sql =
+                QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(nome, marcas).toUtf8();
+            if (sqlite3_prepare_v2(base, sql.constData(), -1, &sentenza, nullptr) != SQLITE_OK) {
+                throw fallo(linha, QString::fromUtf8(sqlite3_errmsg(base)));
+            }
+        }
+        if (campos.size() != numCampos) {
+            throw fallo(
+                linha,
+                QStringLiteral("%1 campos, agardábanse %2").arg(campos.size()).arg(numCampos));
+        }
+        sqlite3_reset(sentenza);
+        for (int i = 0; i < numCampos; ++i) {
+            const QByteArray& campo = campos[i];
+            if (campo == MarcaNulo) {
+                sqlite3_bind_null(sentenza, i + 1);
+            } else {
+                sqlite3_bind_text(sentenza, i + 1, campo.constData(),
+                                  static_cast<int>(campo.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(sentenza) != SQLITE_DONE) {
+            throw fallo(linha, QString::fromUtf8(sqlite3_errmsg(base)));
+        }
+    }
+    sqlite3_finalize(sentenza);
+}
+
 }  // namespace
 
-ErroFonteSql::ErroFonteSql(int linha, QString mensaxe)
+ErroFonteSql::ErroFonteSql(int linha, QString mensaxe, QString ficheiro)
     : linha_(linha),
+      ficheiro_(std::move(ficheiro)),
       mensaxe_(std::move(mensaxe)),
       texto_(QStringLiteral("%1: %2").arg(linha_).arg(mensaxe_).toStdString()) {}
 
-void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
-                   const QString& contrasinal) {
+void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const QString& contrasinal,
+                   const std::vector<CargaTaboa>& cargas) {
     if (QFileInfo::exists(rutaDestino)) {
         throw ErroExecucion(dao::ErroFicheiroXaExiste);
     }
@@ -89,6 +144,9 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
         dao::Conexion conexion(parcial.fileName(), dao::Conexion::Modo::Crear, contrasinal);
         conexion.Executar(QStringLiteral("BEGIN"));
         ExecutarFonte(conexion, sql);
+        for (const CargaTaboa& carga : cargas) {
+            CargarFilas(conexion, carga);
+        }
         conexion.Executar(QStringLiteral("COMMIT"));
     }
     if (!parcial.rename(rutaDestino)) {

@@ -12,23 +12,39 @@
 // - an empty password, or one holding ";" (which a connect string could not
 //   carry): ErroExecucion 3031;
 // - a failing statement: ErroFonteSql with the line where it begins.
+//
+// Generated rows (hundreds of thousands for the lexicon) come as tab-separated
+// files loaded after the SQL source, in the same transaction, through one
+// prepared statement per table: one row a line, fields in the table's column
+// order, UTF-8, "\N" for Null. A row with the wrong number of fields or one the
+// table refuses is an ErroFonteSql naming that file and line.
 
 #include <QString>
 #include <exception>
 #include <string>
+#include <vector>
 
 class ErroFonteSql : public std::exception {
   public:
-    ErroFonteSql(int linha, QString mensaxe);
+    // ficheiro: the rows file at fault, empty for the SQL source.
+    ErroFonteSql(int linha, QString mensaxe, QString ficheiro = {});
     int Linha() const noexcept { return linha_; }
     const QString& Mensaxe() const noexcept { return mensaxe_; }
+    const QString& Ficheiro() const noexcept { return ficheiro_; }
     const char* what() const noexcept override { return texto_.c_str(); }
 
   private:
     int linha_;
+    QString ficheiro_;
     QString mensaxe_;
     std::string texto_;
 };
 
-void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino,
-                   const QString& contrasinal);
+// One table's generated rows.
+struct CargaTaboa {
+    QString Taboa;
+    QString Ruta;
+};
+
+void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const QString& contrasinal,
+                   const std::vector<CargaTaboa>& cargas = {});

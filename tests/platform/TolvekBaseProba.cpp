@@ -33,12 +33,14 @@ class TolvekBase : public ::testing::Test {
         return ruta;
     }
 
-    Resultado Executar(const QString& fonte, const QString& destino) const {
+    Resultado Executar(const QString& fonte, const QString& destino,
+                       const QStringList& cargas = {}) const {
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("TOLVEK_CONTRASINAL"), QString::fromUtf8(ContrasinalProba));
         proceso.setProcessEnvironment(entorno);
-        proceso.start(RutaBuild(QStringLiteral("tolvek-base")), {fonte, destino});
+        proceso.start(RutaBuild(QStringLiteral("tolvek-base")),
+                      QStringList{fonte, destino} + cargas);
         proceso.waitForFinished();
         return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardError())};
     }
@@ -54,6 +56,31 @@ TEST_F(TolvekBase, ConstrueUnhaBaseCoContrasinalDoEntorno) {
     ASSERT_EQ(r.Saida, 0) << r.Erros.toStdString();
     auto db = dao::OpenDatabase(destino, true, false, BaseProba::Conexion());
     EXPECT_EQ(db->OpenRecordset("t")->Fields("x").Value().Texto(), "Á");
+}
+
+TEST_F(TolvekBase, CargaFilasXeradasTrasAFonte) {
+    const QString destino = Ficheiro("filas.lqd");
+    const Resultado r = Executar(
+        Ficheiro("f.sql", "CREATE TABLE \"a taboa\" (x TEXT, n INTEGER, z TEXT);\n"), destino,
+        {QStringLiteral("a taboa=") + Ficheiro("a.tsv", "canción\t1\t\\N\nsosego\t2\tá\n")});
+    ASSERT_EQ(r.Saida, 0) << r.Erros.toStdString();
+    auto db = dao::OpenDatabase(destino, true, false, BaseProba::Conexion());
+    auto rs = db->OpenRecordset("a taboa");
+    EXPECT_EQ(rs->Fields("x").Value().Texto(), "canción");
+    EXPECT_TRUE(rs->Fields("n").Value() == 1);
+    EXPECT_TRUE(rs->Fields("z").Value().EsNull());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields("z").Value().Texto(), "á");
+}
+
+TEST_F(TolvekBase, UnhaFilaMalFormadaNomeaOFicheiroEALinhaENonDeixaNada) {
+    const QString destino = Ficheiro("mal.lqd");
+    const QString filas = Ficheiro("mal.tsv", "a\tb\nc\n");
+    const Resultado r = Executar(Ficheiro("f.sql", "CREATE TABLE t (x TEXT, y TEXT);\n"), destino,
+                                 {QStringLiteral("t=") + filas});
+    EXPECT_EQ(r.Saida, 1);
+    EXPECT_TRUE(r.Erros.startsWith(filas + QStringLiteral(":2: "))) << r.Erros.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destino));
 }
 
 TEST_F(TolvekBase, NonSobrescribeUnFicheiroQueXaExiste) {

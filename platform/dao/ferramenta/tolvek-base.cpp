@@ -1,6 +1,7 @@
-// tolvek-base SOURCE.sql FILE.lqd: builds a protected database file from SQL
-// text with the password setting (TOLVEK_CONTRASINAL, else tolvek.conf beside
-// this program). Exit status: 0 built, 1 failed, 2 wrong arguments.
+// tolvek-base SOURCE.sql FILE.lqd [TABLE=ROWS.tsv ...]: builds a protected
+// database file from SQL text, then loads generated rows into the named tables,
+// with the password setting (TOLVEK_CONTRASINAL, else tolvek.conf beside this
+// program). Exit status: 0 built, 1 failed, 2 wrong arguments.
 
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ConstruirBase.h"
@@ -14,16 +15,27 @@ int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
     QTextStream erros(stderr);
     const QStringList argumentos = QCoreApplication::arguments();
-    if (argumentos.size() != 3) {
-        erros << "Uso: tolvek-base FONTE.sql FICHEIRO.lqd\n";
+    std::vector<CargaTaboa> cargas;
+    for (qsizetype i = 3; i < argumentos.size(); ++i) {
+        const qsizetype igual = argumentos[i].lastIndexOf(QLatin1Char('='));
+        if (igual <= 0) {
+            cargas.clear();
+            break;
+        }
+        cargas.push_back({argumentos[i].left(igual), argumentos[i].mid(igual + 1)});
+    }
+    if (argumentos.size() < 3 || cargas.size() != static_cast<size_t>(argumentos.size() - 3)) {
+        erros << "Uso: tolvek-base FONTE.sql FICHEIRO.lqd [TABOA=FILAS.tsv ...]\n";
         return 2;
     }
     const QString& fonte = argumentos[1];
     const QString& destino = argumentos[2];
     try {
-        ConstruirBase(fonte, destino, LerContrasinal(QCoreApplication::applicationDirPath()));
+        ConstruirBase(fonte, destino, LerContrasinal(QCoreApplication::applicationDirPath()),
+                      cargas);
     } catch (const ErroFonteSql& erro) {
-        erros << fonte << ':' << erro.Linha() << ": " << erro.Mensaxe() << '\n';
+        erros << (erro.Ficheiro().isEmpty() ? fonte : erro.Ficheiro()) << ':' << erro.Linha()
+              << ": " << erro.Mensaxe() << '\n';
         return 1;
     } catch (const ErroExecucion& erro) {
         switch (erro.Numero()) {
@@ -31,7 +43,7 @@ int main(int argc, char** argv) {
                 erros << "tolvek-base: " << destino << " xa existe; non se sobrescribe\n";
                 break;
             case dao::ErroFicheiroNonAtopado:
-                erros << "tolvek-base: non se pode ler " << fonte << '\n';
+                erros << "tolvek-base: non se pode ler " << fonte << " ou un ficheiro de filas\n";
                 break;
             case dao::ErroContrasinal:
                 erros << "tolvek-base: falta un contrasinal válido (TOLVEK_CONTRASINAL ou "
