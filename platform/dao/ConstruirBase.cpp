@@ -49,8 +49,15 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
         const char* resto = nullptr;
         int codigo = sqlite3_prepare_v2(base, inicio + posicion,
                                         static_cast<int>(sql.size() - posicion), &sentenza, &resto);
-        while (codigo == SQLITE_OK && sentenza != nullptr &&
-               (codigo = sqlite3_step(sentenza)) == SQLITE_ROW) {
+        // The engine reads a statement only up to a NUL byte; past it nothing
+        // would ever be consumed again.
+        if (codigo == SQLITE_OK && sentenza == nullptr && resto == inicio + posicion) {
+            throw ErroFonteSql(LinhaDe(sql, posicion), QStringLiteral("byte NUL no texto SQL"));
+        }
+        if (codigo == SQLITE_OK && sentenza != nullptr) {
+            do {
+                codigo = sqlite3_step(sentenza);
+            } while (codigo == SQLITE_ROW);
         }
         sqlite3_finalize(sentenza);
         if (codigo != SQLITE_OK && codigo != SQLITE_DONE) {
