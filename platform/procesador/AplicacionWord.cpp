@@ -300,9 +300,14 @@ void BarraWord::Visible(bool visible) {
 
 void BarraWord::Delete() {
     word_->Chamada(QStringLiteral("CommandBars(%1).Delete").arg(Literal(nome_)));
-    ModeloWord::Barra* barra = &word_->Barra(nome_);
+    word_->Barra(nome_);  // 5 when it is gone
     auto& barras = word_->normal_.CommandBars;
-    barras.removeAt(barra - barras.data());
+    for (qsizetype i = 0; i < barras.size(); ++i) {
+        if (barras[i].Name == nome_) {
+            barras.removeAt(i);  // the first of that name, as it is found
+            break;
+        }
+    }
     word_->cambiado_ = true;
 }
 
