@@ -6,6 +6,7 @@
 #include "platform/procesador/AplicacionWord.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -63,6 +64,22 @@ TEST(AplicacionWord, OsCambiosSoCheganAoDiscoAoSairGardando) {
         EXPECT_EQ(QDir(i.Sistema.Ruta("word/modelos")).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"Normal.dot"});
     }
+}
+
+TEST(AplicacionWord, GardaNunFicheiroNovoQueSubstitueOVello) {
+    InstalacionProba i;
+    const QByteArray orixinal = ModeloConBarras({{"Estándar", {"Abrir"}}});
+    i.PorNormal(orixinal);
+    // A second name for the old file: written in place, it would change too.
+    const QString vello = i.Sistema.Ruta("Normal-vello.dot");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(i.RutaNormal()).constData(), QFile::encodeName(vello).constData()),
+        0);
+    auto word = CrearAplicacionWord();
+    word->CommandBars().Add("Nova", msoBarTop);
+    word->Quit(wdPromptToSaveChanges);
+    EXPECT_EQ(LerFicheiro(vello), orixinal);
+    EXPECT_EQ(i.BarrasChamadas("Nova"), 1);
 }
 
 TEST(AplicacionWord, GardaAsClavesQueNonSonSuas) {

@@ -6,6 +6,7 @@
 #include "platform/Sistema.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 
@@ -196,8 +197,14 @@ TEST_F(Ostravin, RdwExistenteSubstitueseEUnSoDeLecturaEUnFallo) {
     i_.Sistema.EscribirFicheiro(
         QDir(i_.Sistema.Ruta()).relativeFilePath(Rdw()),
         "\"/un/cartafol/moito/mais/longo/que/o/da/instalacion\"\r\nsegunda liña\r\n");
+    const QByteArray anterior = LerFicheiro(Rdw());
+    // A new file renamed over the old one: a second name of the old one keeps it.
+    const QString vello = i_.Sistema.Ruta("rdw-vello.ovk");
+    ASSERT_EQ(::link(QFile::encodeName(Rdw()).constData(), QFile::encodeName(vello).constData()),
+              0);
     ASSERT_EQ(Executar(), Feito);
     EXPECT_EQ(LerFicheiro(Rdw()), '"' + i_.Instalacion.toUtf8() + "\"\r\n");
+    EXPECT_EQ(LerFicheiro(vello), anterior);
 
     QFile::setPermissions(Rdw(), QFileDevice::ReadOwner);
     EXPECT_EQ(Executar(), Fallo);
