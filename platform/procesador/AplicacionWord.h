@@ -11,8 +11,8 @@
 // |                                          | Word is not installed (no word/ folder) or    |
 // |                                          | the template is not one of ours               |
 // | For Each bar In CommandBars / bar.Name   | the normal template's bars, in its order      |
-// | CommandBars(s) / CommandBars(n)          | the bar named s (exactly) / the n-th (from 1);|
-// |                                          | 5 when there is none                          |
+// | CommandBars(s) / CommandBars(n)          | the bar named s (exactly) / the n-th (from    |
+// |                                          | 1); 5 when there is none                      |
 // | CommandBars.Add Name:=s, Position:=n     | a new empty bar, hidden; 5 when a bar of that |
 // |                                          | name exists                                   |
 // | bar.Visible = b, bar.Delete              | shows or hides the bar / removes it           |
@@ -31,7 +31,7 @@
 // | Quit SaveChanges:=n                      | -2 (the invisible Word answers "save") or -1: |
 // |                                          | writes the normal template when it changed;   |
 // |                                          | 0: drops the changes. Word has then ended     |
-// |
+//
 // - Every change is kept in memory until Quit with -2 or -1, which writes the whole
 //   normal template to a temporary file beside it and renames it over the old one,
 //   so a Word killed half-way leaves the old template whole; when that write fails
