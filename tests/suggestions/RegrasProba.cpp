@@ -20,7 +20,7 @@ const QStringList kLexico = {
     "elemento",  "bronquite", "posguerra", "frauta",      "crise",     "camiño",  "xudeu",
     "veciño",    "tempo",     "forte",     "carpinteiro", "cirurxía",  "cadro",   "gadaña",
     "portugués", "alemán",    "irmá",      "seguir",      "orella",    "corenta", "conveniente",
-    "vivir",     "xanela",    "volveu",
+    "vivir",     "análise",   "xanela",    "volveu",
 };
 
 // A program state whose main lexicon is a database of the given words.
@@ -118,6 +118,7 @@ TEST(XerarSuxestionsPorRegras, CadaRegraCorrixeUnhaPalabra) {
         {Tipo::Par, 13, "postguerra", "posguerra"},
         {Tipo::Par, 14, "flauta", "frauta"},
         {Tipo::Par, 16, "crisis", "crise"},
+        {Tipo::Par, 16, "análisis", "análise"},  // rule 28 finds á after: sis still at 6
         {Tipo::Par, 17, "camino", "camiño"},
         {Tipo::Par, 18, "xudeo", "xudeu"},
         {Tipo::Par, 19, "veiño", "veciño"},
