@@ -474,6 +474,16 @@ TEST(XerarSuxestionsPorRegras, MoitasCandidatasDanVoltaAoAnel) {
     }
 }
 
+// The b/v, n/m and i/e forms of this word, with their accent variants, pass 500
+// in the first pass, so the ring wraps over entry 0; the word is put back there
+// before z/c, whose forms hold the word itself again.
+TEST(XerarSuxestionsPorRegras, APalabraVolveAEntrada0TrasDarVolta) {
+    const QString palabra = "tabatavatabatanatamatanataitaetaitacatazatacata";
+    LexicoProba lexico({palabra});
+    XerarSuxestionsPorRegras(lexico.P, palabra);
+    EXPECT_EQ(lexico.P.Suxestions, QStringList{QString()});
+}
+
 TEST(XerarSuxestionsPorRegras, UnFalloMostraAMensaxeEFinalizaOPrograma) {
     LexicoProba pechada;
     pechada.PecharBase();
