@@ -143,7 +143,8 @@ QList<std::pair<QString, QString>> FilasDubidas(const DiccionarioHunspell& d) {
     QSet<QString> vistas;
     for (const ParSubstitucion& par : d.Substitucions()) {
         const QString castelan = par.Erronea.toLower();
-        if (!PalabraLexible(par.Erronea) || Acepta(par.Erronea) || Acepta(castelan)) {
+        if (!PalabraLexible(par.Erronea) || Acepta(par.Erronea) ||
+            (castelan != par.Erronea && Acepta(castelan))) {
             continue;
         }
         const QStringList palabras = par.Correcta.split(QLatin1Char(' '), Qt::SkipEmptyParts);
