@@ -4,6 +4,7 @@
 // their original widths (16-bit Booleans hold 0 and -1).
 
 #include "platform/Ortcli.h"
+#include "platform/Unidades.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
 #include "suggestions/EstadoModRegras.h"
@@ -122,6 +123,9 @@ struct Programa {
 
     // The speller library, bound at its first call.
     Ortcli Corrector;
+
+    // The machine's drives as the dictionary chooser lists them.
+    ::Unidades Unidades;
 
     // Message boxes, beep, pointer, menus and clipboard.
     Servizos* Servizo = nullptr;
