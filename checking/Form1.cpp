@@ -1,6 +1,7 @@
 #include "checking/Form1.h"
 
 #include "checking/BaseLexica.h"
+#include "checking/FinPrograma.h"
 #include "checking/Form4Opcions.h"
 #include "checking/ModDicExternos.h"
 #include "checking/Rexistro.h"
@@ -18,6 +19,7 @@
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +198,7 @@ bool Form1::Form1_Load(const QString& linea) {
         Mnu2->setChecked(false);
         p_.ModoComezo = ModoComezoDocumento;
         p_.NivelSuxestions = NivelSuxestionsComplexas;
-        // The heuristic tables come with the heuristic generator.
+        IniciarTaboasHeuristicas(p_);
         p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
         return true;
     } catch (const ErroExecucion& erro) {
@@ -402,6 +404,10 @@ void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& me
                                : mensaxeErro,
                            EstiloMsgBox::vbInformation, kTitulo);
         Error_Documento_No_Abierto();
+    } catch (const ProgramaRematado&) {
+        // The failing procedure has shown its message: the program ends here,
+        // without the unload step.
+        Rematar();
     }
 }
 
