@@ -7,6 +7,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
 #include "suggestions/EstadoXeradores.h"
+#include "suggestions/EstadoModRegras.h"
 
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,7 @@ struct Programa {
     EstadoModWp8 ModWp8;
     EstadoModPalabras ModPalabras;
     EstadoModHeuristicas ModHeuristicas;
+    EstadoModRegras ModRegras;
 };
 
 // Empties the text under check: the end of every check.
