@@ -6,6 +6,7 @@
 #include "platform/Ortcli.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
+#include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,6 +128,7 @@ struct Programa {
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModTratVerbos ModTratVerbos;
 };
 
 // Empties the text under check: the end of every check.

@@ -8,6 +8,7 @@
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
+#include "verbs/ModTratVerbos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,9 +140,7 @@ bool ComprobarPalabra(Programa& p, QString& palabra) {
     if (naSecundaria || nosExternos) {
         return true;
     }
-    // The verb-form check comes with the verb analyser; until then a word no
-    // dictionary holds is rejected.
-    return false;
+    return ComprobarFormaVerbal(p, lw);
 }
 
 void MostrarFinCorreccion(Programa& p) {
