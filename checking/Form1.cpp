@@ -1,7 +1,6 @@
 #include "checking/Form1.h"
 
 #include "checking/BaseLexica.h"
-#include "checking/FinPrograma.h"
 #include "checking/Form4Opcions.h"
 #include "checking/ModDicExternos.h"
 #include "checking/Rexistro.h"
@@ -404,10 +403,6 @@ void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& me
                                : mensaxeErro,
                            EstiloMsgBox::vbInformation, kTitulo);
         Error_Documento_No_Abierto();
-    } catch (const ProgramaRematado&) {
-        // The failing procedure has shown its message: the program ends here,
-        // without the unload step.
-        Rematar();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/procesador/ObxProcesador.h"
 #include "suggestions/EstadoXeradores.h"
 #include "suggestions/EstadoModRegras.h"
+#include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <QStringList>
@@ -132,6 +133,7 @@ struct Programa {
     EstadoModPalabras ModPalabras;
     EstadoModHeuristicas ModHeuristicas;
     EstadoModRegras ModRegras;
+    EstadoModTratVerbos ModTratVerbos;
 };
 
 // Empties the text under check: the end of every check.

@@ -4,6 +4,7 @@
 #include "platform/ErroExecucion.h"
 
 #include "platform/CadeasVb.h"
+#include "verbs/ModTratVerbos.h"
 
 #include <QListWidget>
 #include <limits>
@@ -507,16 +508,6 @@ int BuscarConsonante(const Programa& p, const QString& letra) {
     return 0;
 }
 
-namespace {
-
-// Stands where the verb analyser's candidate check goes until that analyser
-// is part of the program: no candidate is accepted as a verb form meanwhile.
-bool ComprobarFormaVerbalCandidataPendente(Programa& /*p*/, const QString& /*candidata*/) {
-    return false;
-}
-
-}  // namespace
-
 void ValidarCandidatas(Programa& p) {
     const QStringList candidatas = p.ModHeuristicas.Candidatas;
     for (const QString& c : candidatas) {
@@ -527,7 +518,7 @@ void ValidarCandidatas(Programa& p) {
         const bool naPrincipal = !p.TaboaPrincipal->NoMatch();
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
-        if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidataPendente(p, c)) {
+        if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidata(p, c)) {
             EngadirSuxestion(p, c);
         }
     }

@@ -1,8 +1,8 @@
 #include "suggestions/ModPalabras.h"
 
-#include "checking/FinPrograma.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
+#include "platform/Servizos.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <cstdlib>
@@ -100,7 +100,9 @@ void XerarSuxestionsPorSemellanza(Programa& p, const QString& palabra) {
         PasarSemellantesASuxestions(p);
         BaleirarSemellantes(p.ModPalabras);
     } catch (const ErroExecucion&) {
-        RematarPorErroSistema(p);
+        p.Servizo->MsgBox(QStringLiteral("Produciuse un erro no Sistema"), EstiloMsgBox::vbCritical,
+                          QStringLiteral("Corvane Tolvek"));
+        p.Servizo->End();
     }
 }
 

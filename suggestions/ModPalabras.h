@@ -7,7 +7,7 @@
 
 // Appends up to eight lexicon entries like the word (in lower case) to the
 // suggestion list. A failure shows the system error message and ends the
-// program (ProgramaRematado).
+// program.
 void XerarSuxestionsPorSemellanza(Programa& p, const QString& palabra);
 
 // The score of an entry against the word: lower is closer, -1 the closest.

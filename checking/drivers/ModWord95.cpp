@@ -9,6 +9,8 @@
 #include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
 #include "suggestions/ModPalabras.h"
+#include "suggestions/ModRegras.h"
+#include "verbs/ModTratVerbos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,9 +142,7 @@ bool ComprobarPalabra(Programa& p, QString& palabra) {
     if (naSecundaria || nosExternos) {
         return true;
     }
-    // The verb-form check comes with the verb analyser; until then a word no
-    // dictionary holds is rejected.
-    return false;
+    return ComprobarFormaVerbal(p, lw);
 }
 
 void MostrarFinCorreccion(Programa& p) {
@@ -183,10 +183,6 @@ void CorrixirWord97(Programa& p, Form1& form) {
 
 namespace {
 
-// Stands where the rule-based generator goes until it is part of the program:
-// it suggests nothing meanwhile.
-void XerarSuxestionsPorRegrasPendente(Programa& /*p*/, const QString& /*palabra*/) {}
-
 // Words of up to this length get no rule-based suggestions at the complex
 // level, and words of up to the next none from the similarity suggester.
 constexpr qsizetype MaxLonxitudeSenRegras = 3;
@@ -202,7 +198,7 @@ void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
     }
     const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;
     if (p.NivelSuxestions == NivelSuxestionsSimples || n > MaxLonxitudeSenRegras) {
-        XerarSuxestionsPorRegrasPendente(p, palabra);
+        XerarSuxestionsPorRegras(p, palabra);
     }
     XerarSuxestionsHeuristicas(p, palabra);
     if (complexas && n > MaxLonxitudeSenSemellanza &&

@@ -3,6 +3,7 @@
 
 #include "BaseProba.h"
 #include "ImprimirQt.h"
+#include "ProgramaProba.h"
 #include "ServizosProba.h"
 #include "suggestions/ModHeuristicas.h"
 
@@ -10,8 +11,8 @@
 
 namespace {
 
-// "cal" is one slip from "ca" and "cantor" from "cantar"; "caaa" and
-// "cantaria" are two away, so only the similarity suggester finds them.
+// "cal" is one slip from "ca" and "xanelo" from "xanela"; "caaa" and
+// "xanelaso" are two away, so only the similarity suggester finds them.
 class XerarPorNivel : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -25,15 +26,14 @@ class XerarPorNivel : public ::testing::Test {
             "'SELECT entrada FROM \"diccionario principal\" WHERE entrada >= :patron\n"
             " AND entrada < :patron || char(1114111)\n"
             " AND length(entrada) BETWEEN :tamano1 AND :tamano2 ORDER BY entrada');\n"
-            "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('cantor'),"
-            " ('cantaria');\n");
+            "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('xanelo'),"
+            " ('xanelaso');\n");
         db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
         p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
         p.TaboaPrincipal->Index("entrada");
         p.TaboaSecundaria = db_->OpenRecordset("diccionario secundario");
         p.TaboaSecundaria->Index("termo");
         p.ConsultaAproximacion = db_->QueryDefs("consulta primeira aproximacion");
-        p.Servizo = &servizos_;
         IniciarTaboasHeuristicas(p);
     }
     void TearDown() override {
@@ -43,8 +43,8 @@ class XerarPorNivel : public ::testing::Test {
 
     std::unique_ptr<BaseProba> base_;
     std::unique_ptr<dao::Database> db_;
-    ServizosProba servizos_;
-    Programa p;
+    ProgramaProba proba_;  // the verb tables of the built database
+    Programa& p = proba_.P;
 };
 
 TEST_F(XerarPorNivel, TaboaDeCasos) {
@@ -56,14 +56,14 @@ TEST_F(XerarPorNivel, TaboaDeCasos) {
         QStringList Engadidas;
     } casos[] = {
         {"ca, complexo: heuristico, sen semellanza", NivelSuxestionsComplexas, "ca", 0, {"cal"}},
-        {"nove na lista: sen semellanza", NivelSuxestionsComplexas, "cantar", 8, {"cantor"}},
+        {"nove na lista: sen semellanza", NivelSuxestionsComplexas, "xanela", 8, {"xanelo"}},
         {"oito na lista: con semellanza",
          NivelSuxestionsComplexas,
-         "cantar",
+         "xanela",
          7,
-         {"cantor", "cantaria"}},
-        {"simple: nunca semellanza", NivelSuxestionsSimples, "cantar", 0, {"cantor"}},
-        {"ningunha: nada", NivelSuxestionsNingunha, "cantar", 0, {}},
+         {"xanelo", "xanelaso"}},
+        {"simple: nunca semellanza", NivelSuxestionsSimples, "xanela", 0, {"xanelo"}},
+        {"ningunha: nada", NivelSuxestionsNingunha, "xanela", 0, {}},
     };
     for (const auto& c : casos) {
         BaleirarSuxestions(p);

@@ -3,7 +3,6 @@
 #include "BaseProba.h"
 #include "ImprimirQt.h"
 #include "ServizosProba.h"
-#include "checking/FinPrograma.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +148,8 @@ TEST_F(Semellanza, SenFilasNonEngadeNada) {
 TEST_F(Semellanza, FalloDaConsultaRemataOPrograma) {
     Abrir({"casa"});
     db_->Close();
-    EXPECT_THROW(XerarSuxestionsPorSemellanza(p, "casa"), ProgramaRematado);
+    XerarSuxestionsPorSemellanza(p, "casa");
+    EXPECT_EQ(servizos_.Finais, 1);
     EXPECT_EQ(servizos_.Mensaxes,
               (QList<MensaxeMostrada>{{"Produciuse un erro no Sistema", 16, "Corvane Tolvek"}}));
 }

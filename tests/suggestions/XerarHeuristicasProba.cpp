@@ -2,6 +2,7 @@
 
 #include "BaseProba.h"
 #include "ImprimirQt.h"
+#include "ProgramaProba.h"
 
 #include <gtest/gtest.h>
 
@@ -178,10 +179,12 @@ TEST(XerarCandidatasBorradoETrasposicion, CadaPosicion) {
     EXPECT_EQ(Xerar("aa", trasposicion), QStringList{"aa"});
 }
 
-// Both lexicons in a file of the test's own.
+// Both lexicons in a file of the test's own; the verb tables of the built
+// database.
 class Validacion : public ::testing::Test {
   protected:
     void SetUp() override {
+        IniciarTaboasHeuristicas(p);
         base_ = std::make_unique<BaseProba>(
             "CREATE TABLE \"diccionario principal\" (entrada TEXT COLLATE GALEGO NOT NULL);\n"
             "CREATE INDEX entrada ON \"diccionario principal\" (entrada);\n"
@@ -203,7 +206,8 @@ class Validacion : public ::testing::Test {
 
     std::unique_ptr<BaseProba> base_;
     std::unique_ptr<dao::Database> db_;
-    ProgramaHeuristico p;
+    ProgramaProba proba_;
+    Programa& p = proba_.P;
 };
 
 TEST_F(Validacion, OrdeDosPasosUnhaVezCadaUna) {
@@ -223,6 +227,13 @@ TEST_F(Validacion, CastelanismoEListaPrevia) {
     EXPECT_EQ(p.Suxestions, (QStringList{"amar", "mar", "mare"}));
 }
 
+TEST_F(Validacion, FormaVerbalAceptadaPolaComprobacionDeCandidatas) {
+    // No lexicon of the fixture holds "cantas": the verb tables accept it.
+    XerarSuxestionsHeuristicas(p, "cantaz");
+    EXPECT_TRUE(p.Suxestions.contains("cantas")) << p.Suxestions.join(' ').toStdString();
+    EXPECT_FALSE(p.Suxestions.contains("cantaz"));
+}
+
 TEST_F(Validacion, PalabraDunCaracterNonDaCandidatas) {
     XerarSuxestionsHeuristicas(p, "a");
     EXPECT_EQ(p.ModHeuristicas.NumCandidatas, 0);
@@ -240,14 +251,13 @@ TEST_F(Validacion, TerminacionsETerceiroPaso) {
 TEST_F(Validacion, SegundaPasadaSobreAPalabraSenPrimeiroAcento) {
     // Only the second substitution pass works on "mar" for "már": the first
     // keeps the accent in every candidate.
-    ProgramaHeuristico& q = p;
-    XerarSuxestionsHeuristicas(q, "már");
-    const QStringList candidatas = q.Candidatas();
+    XerarSuxestionsHeuristicas(p, "már");
+    const QStringList candidatas = p.ModHeuristicas.Candidatas;
     const qsizetype primeira = candidatas.indexOf("rár");
     const qsizetype segunda = candidatas.indexOf("rar");
     ASSERT_GE(primeira, 0);
     EXPECT_LT(primeira, segunda);
-    EXPECT_TRUE(q.Suxestions.contains("mar"));
+    EXPECT_TRUE(p.Suxestions.contains("mar"));
 }
 
 }  // namespace
