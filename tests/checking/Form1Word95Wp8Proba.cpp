@@ -185,4 +185,32 @@ TEST_F(CorreccionPropia, WordPerfectSeleccionRemataNoComezo) {
     EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
 }
 
+// The user dictionary holds the word, but reading it fails: Word 95 reports
+// the failure and goes idle; WordPerfect skips the failing step, so the word
+// is taken as rejected and shown.
+class FalloNoVeredicto : public CorreccionPropia {
+  protected:
+    void ComezarConDiccionarioPersoalRoto(const QString& tipo) {
+        Arrancar(tipo, "Unha cassa fin.");
+        p().TaboaSecundaria->AddNew();
+        p().TaboaSecundaria->Fields("termo").SetValue(QStringLiteral("cassa"));
+        p().TaboaSecundaria->Update();
+        p().TaboaSecundaria->Close();
+        Comezar();
+    }
+};
+
+TEST_F(FalloNoVeredicto, Word95AvisaEQuedaInactivo) {
+    ComezarConDiccionarioPersoalRoto("2");
+    EXPECT_EQ(proba_.Servizos.Mensaxes,
+              (QList<MensaxeMostrada>{{"Non se puido acceder ao obxecto", 64, "Corvane Tolvek"}}));
+    EsperarInactivo();
+}
+
+TEST_F(FalloNoVeredicto, WordPerfectSegueEParaNaPalabra) {
+    ComezarConDiccionarioPersoalRoto("0");
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado("cassa", "cassa");
+}
+
 }  // namespace

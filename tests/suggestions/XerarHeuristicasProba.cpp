@@ -258,6 +258,13 @@ TEST_F(Validacion, SegundaPasadaSobreAPalabraSenPrimeiroAcento) {
     ASSERT_GE(primeira, 0);
     EXPECT_LT(primeira, segunda);
     EXPECT_TRUE(p.Suxestions.contains("mar"));
+
+    // Two accents: only "á" goes, so the second pass keeps "ó".
+    XerarSuxestionsHeuristicas(p, "cámión");
+    const QStringList camion = p.ModHeuristicas.Candidatas;
+    EXPECT_TRUE(camion.contains("qámión"));
+    EXPECT_TRUE(camion.contains("qamión"));
+    EXPECT_FALSE(camion.contains("qamion"));
 }
 
 }  // namespace
