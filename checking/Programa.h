@@ -6,8 +6,8 @@
 #include "platform/Ortcli.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
-#include "suggestions/EstadoXeradores.h"
 #include "suggestions/EstadoModRegras.h"
+#include "suggestions/EstadoXeradores.h"
 #include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
