@@ -21,6 +21,7 @@ constexpr std::array<int16_t, 30> kOrdeAplicacion = {3,  4,  5,  6,  7,  8,  9, 
                                                      23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 constexpr int kMaiorRegra = 32;
+constexpr int16_t kRegraSisSe = 16;  // the one rule that writes at its detected position
 
 // One pass rewrites the entry XeradaActual as it stands when the pass begins.
 void FacerPasada(Programa& p, const QString& palabra) {
@@ -64,7 +65,9 @@ void FacerPasada(Programa& p, const QString& palabra) {
     for (const int16_t k : kOrdeAplicacion) {
         if (direccion[k] > DireccionNingunha) {
             gardarPalabra();
-            e.PosPar = posicion[k];
+            if (k == kRegraSisSe) {
+                e.PosPar = posicion[k];  // later detections have moved it on
+            }
             AplicarPar(p, t, k, direccion[k]);
         }
     }
