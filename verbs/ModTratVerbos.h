@@ -89,18 +89,18 @@ enum ConcordanciaVerbal : int16_t {
 
 // The attributes of one analysis, in the order the check passes them.
 struct EntradasConcordancia {
-    Variante ClaseVerbo;
-    QString ClaseDesinencia;
-    Variante ConxugacionDesinencia;
-    Variante ConxugacionVerbo;
-    Variante Pronome;
-    Variante Persoa;
+    Variante ClaseVerbo = QString();
+    QString ClaseDesinencia = {};
+    Variante ConxugacionDesinencia = QString();
+    Variante ConxugacionVerbo = QString();
+    Variante Pronome = QString();
+    Variante Persoa = QString();
     int16_t Tempo = 0;
     int16_t Modelo = 0;
-    QString Categoria;
+    QString Categoria = {};
     bool RaizAcentuada = false;
     bool DesinenciaAcentuada = false;
-    QString Desinencia;
+    QString Desinencia = {};
 };
 
 // Whether root and ending agree. Besides its inputs it reads EncliticoConGuion
