@@ -8,6 +8,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
 #include "suggestions/EstadoModRegras.h"
+#include "suggestions/EstadoXeradores.h"
+#include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <QStringList>
@@ -132,7 +134,10 @@ struct Programa {
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModPalabras ModPalabras;
+    EstadoModHeuristicas ModHeuristicas;
     EstadoModRegras ModRegras;
+    EstadoModTratVerbos ModTratVerbos;
 };
 
 // Empties the text under check: the end of every check.
