@@ -6,12 +6,7 @@
 
 namespace {
 
-constexpr int kArroba = 64;
 const QString kSaltoLinea = QStringLiteral("\r\n");
-
-bool EnIntervalo(int codigo, int desde, int ata) {
-    return codigo >= desde && codigo <= ata;
-}
 
 // Runs the reader's steps: the WordPerfect copy skips a failing step and goes
 // on with the next; the Word copy lets the failure reach its caller.
@@ -35,20 +30,11 @@ class ExecutorPasos {
 }  // namespace
 
 bool EInicioPalabra(QChar c) {
-    const int k = codigoAnsi(c);
-    return k == 45 || EnIntervalo(k, 48, 57) || EnIntervalo(k, 64, 90) || EnIntervalo(k, 96, 122) ||
-           EnIntervalo(k, 192, 207) || EnIntervalo(k, 209, 214) || EnIntervalo(k, 216, 221) ||
-           EnIntervalo(k, 223, 246) || EnIntervalo(k, 248, 255);
+    return EInicioPalabraAnsi(c);
 }
 
 bool ESeparador(QChar c, CopiaTokenizador copia) {
-    const int k = codigoAnsi(c);
-    if (k == kArroba) {
-        return copia == CopiaTokenizador::Wp8;
-    }
-    return EnIntervalo(k, 1, 44) || k == 46 || k == 47 || EnIntervalo(k, 58, 63) ||
-           EnIntervalo(k, 91, 95) || EnIntervalo(k, 123, 179) || EnIntervalo(k, 181, 191) ||
-           k == 208 || k == 215 || k == 216 || k == 247;
+    return ESeparadorAnsi(c, copia == CopiaTokenizador::Wp8);
 }
 
 void EncherAnaco(Programa& p, std::array<int32_t, 2>& posicionsCorte) {

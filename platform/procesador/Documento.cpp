@@ -29,20 +29,24 @@ QByteArray Codificar(const QString& texto, CodificacionFicheiro codificacion) {
         case CodificacionFicheiro::Windows1252:
             break;
     }
-    for (QChar c : texto) {
-        if (codigoAnsi(c) < 0) {
-            throw ErroExecucion(
-                5, QStringLiteral("O documento está en Windows-1252, que non ten o carácter «%1»")
-                       .arg(c));
-        }
-    }
     return aAnsi(texto);
+}
+
+void ComprobarCodificable(const QString& texto, CodificacionFicheiro codificacion) {
+    if (codificacion != CodificacionFicheiro::Windows1252) {
+        return;
+    }
+    if (const QChar c = PrimeiroForaDeAnsi(texto); !c.isNull()) {
+        throw ErroExecucion(
+            5, QStringLiteral("O documento está en Windows-1252, que non ten o carácter «%1»")
+                   .arg(c));
+    }
 }
 
 }  // namespace
 
 bool EsCaracterPalabra(QChar c) {
-    return c.isLetterOrNumber() || c.isMark();
+    return ELetraPalabraAnsi(c);
 }
 
 std::optional<Rango> Buscar(const QString& texto, const Busca& busca, int desde,
@@ -139,22 +143,101 @@ void Documento::Seleccionar(Rango rango) {
     Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= texto_.size());
     if (rango != seleccion_) {
         seleccion_ = rango;
-        emit Cambiou();
+        Avisar();
     }
 }
 
 void Documento::Substituir(Rango rango, const QString& novo,
                            std::optional<Rango> seleccionDespois) {
     Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= texto_.size());
-    QString texto = texto_;
-    texto.replace(rango.Inicio, rango.Lonxitude(), novo);
-    if (texto != texto_) {
-        Escribir(texto);
+    const int lonxitudeNova = static_cast<int>(novo.size());
+    const Rango seleccion =
+        seleccionDespois.value_or(SeguirCambio(seleccion_, rango, lonxitudeNova));
+    if (QStringView(texto_).sliced(rango.Inicio, rango.Lonxitude()) == novo) {
+        seleccion_ = seleccion;
+        Avisar();
+        return;
     }
-    texto_ = std::move(texto);
-    seleccion_ =
-        seleccionDespois.value_or(SeguirCambio(seleccion_, rango, static_cast<int>(novo.size())));
-    emit Cambiou();
+    ComprobarCodificable(novo, codificacion_);
+    ComprobarEscribible();
+    // In place: a change costs its own length and the move of what follows, not
+    // a copy of the whole text.
+    const QString antigo = TextoDe(rango);
+    texto_.replace(rango.Inicio, rango.Lonxitude(), novo);
+    if (accions_ > 0) {
+        textoPendente_ = true;
+    } else {
+        try {
+            Escribir(texto_);
+        } catch (const ErroExecucion&) {
+            texto_.replace(rango.Inicio, lonxitudeNova, antigo);
+            throw;
+        }
+    }
+    seleccion_ = seleccion;
+    Avisar();
+}
+
+void Documento::Avisar() {
+    if (accions_ > 0) {
+        avisoPendente_ = true;
+    } else {
+        emit Cambiou();
+    }
+}
+
+void Documento::ComezarAccion() {
+    if (accions_++ == 0) {
+        textoPendente_ = false;
+        avisoPendente_ = false;
+        textoAntes_ = texto_;  // shared until the first change
+        seleccionAntes_ = seleccion_;
+    }
+}
+
+void Documento::RematarAccion() {
+    Q_ASSERT(accions_ > 0);
+    if (--accions_ > 0) {
+        return;
+    }
+    const bool escribir = std::exchange(textoPendente_, false);
+    const bool avisar = std::exchange(avisoPendente_, false);
+    QString antes = std::exchange(textoAntes_, QString());
+    if (escribir) {
+        try {
+            Escribir(texto_);
+        } catch (const ErroExecucion&) {
+            texto_ = std::move(antes);
+            seleccion_ = seleccionAntes_;
+            emit Cambiou();
+            throw;
+        }
+    }
+    if (avisar) {
+        emit Cambiou();
+    }
+}
+
+AccionDocumento::AccionDocumento(Documento* documento) : documento_(documento) {
+    if (documento_) {
+        documento_->ComezarAccion();
+    }
+}
+
+AccionDocumento::~AccionDocumento() {
+    if (documento_) {
+        try {
+            documento_->RematarAccion();
+        } catch (const ErroExecucion&) {
+            // Left by an unforeseen failure, which goes on to be reported.
+        }
+    }
+}
+
+void AccionDocumento::Rematar() {
+    if (Documento* documento = std::exchange(documento_, nullptr)) {
+        documento->RematarAccion();
+    }
 }
 
 void Documento::Teclear(const QString& novo) {
@@ -170,8 +253,7 @@ void Documento::Copiar(Rango rango, Servizos& servizos) const {
     servizos.PorTextoPortapapeis(texto);
 }
 
-void Documento::Escribir(const QString& texto) const {
-    const QByteArray bytes = Codificar(texto, codificacion_);
+void Documento::ComprobarEscribible() const {
     // Root may write any file: one without a write bit is read-only all the same.
     const QFileInfo info(ruta_);
     constexpr auto escritura =
@@ -179,6 +261,12 @@ void Documento::Escribir(const QString& texto) const {
     if (!info.isWritable() || !(info.permissions() & escritura)) {
         throw ErroExecucion(75);
     }
+}
+
+void Documento::Escribir(const QString& texto) const {
+    ComprobarCodificable(texto, codificacion_);
+    ComprobarEscribible();
+    const QByteArray bytes = Codificar(texto, codificacion_);
     QSaveFile ficheiro(ruta_);
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(bytes) != bytes.size() ||
         !ficheiro.commit()) {

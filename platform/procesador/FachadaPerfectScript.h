@@ -31,7 +31,7 @@
 //
 // SearchNext looks for the search text from the insertion point towards the bottom
 // of the document and stops there (no wrap). A whole word is one not preceded nor
-// followed by a letter, digit or mark, as in Word (FachadaWord97.h). n is the
+// followed by a word character (EsCaracterPalabra), as in Word (FachadaWord97.h). n is the
 // search mode; a plain text has only its main text, so every mode searches the same.
 //
 // SearchInSelection 1 keeps the block selected at that moment as the search's limit

@@ -57,6 +57,9 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
     if (argumentos.findtext) {
         nomeados.append(Nomeado("findtext", Literal(*argumentos.findtext)));
     }
+    if (argumentos.MatchCase) {
+        nomeados.append(Nomeado("MatchCase", Literal(*argumentos.MatchCase)));
+    }
     if (argumentos.MatchWholeWord) {
         nomeados.append(Nomeado("MatchWholeWord", Literal(*argumentos.MatchWholeWord)));
     }
@@ -73,6 +76,7 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
                   (nomeados.isEmpty() ? QString() : QLatin1Char(' ') + nomeados.join(", ")));
 
     texto_ = argumentos.findtext.value_or(texto_);
+    matchCase_ = argumentos.MatchCase.value_or(matchCase_);
     matchWholeWord_ = argumentos.MatchWholeWord.value_or(matchWholeWord_);
     wrap_ = argumentos.wrap.value_or(wrap_);
     format_ = argumentos.Format.value_or(format_);
@@ -145,8 +149,9 @@ void SelectionWord97::MoveEnd(WdUnits Unit) {
 
 void SelectionWord97::Collapse(WdCollapseDirection Direction) {
     word_.Chamada(QStringLiteral("selection.Collapse Direction:=") + Literal(int{Direction}));
-    const int inicio = word_.documento_.Seleccion().Inicio;
-    word_.documento_.Seleccionar({inicio, inicio});
+    const Rango seleccion = word_.documento_.Seleccion();
+    const int punto = Direction == wdCollapseEnd ? seleccion.Fin : seleccion.Inicio;
+    word_.documento_.Seleccionar({punto, punto});
 }
 
 RangeWord97 SelectionWord97::Range() {
