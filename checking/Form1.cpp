@@ -6,6 +6,7 @@
 #include "checking/Rexistro.h"
 #include "checking/drivers/ModWord95.h"
 #include "checking/drivers/ModWp8.h"
+#include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
 #include "platform/Formas.h"
@@ -455,8 +456,8 @@ bool Form1::CabeNoCorrector(const QString& texto, const QString& accion) {
     if (c.isNull()) {
         return true;
     }
-    return Rexeitar(QStringLiteral("Non se pode %1: o corrector non admite o carácter «%2».")
-                        .arg(accion, c));
+    return Rexeitar(
+        QStringLiteral("Non se pode %1: o corrector non admite o carácter «%2».").arg(accion, c));
 }
 
 void Form1::PorOcupado() {
@@ -753,8 +754,7 @@ void Form1::EscollerModoComezo(int16_t button) {
 }
 
 void Form1::LerPortapapeis() {
-    p_.TextoRestante = p_.Servizo->TextoPortapapeis() + QLatin1Char(' ') + MarcaFinTexto;
-    p_.LonxitudeRestante = static_cast<int32_t>(p_.TextoRestante.size());
+    PorTextoRestante(p_, p_.Servizo->TextoPortapapeis());
     p_.Servizo->BaleirarPortapapeis();
 }
 

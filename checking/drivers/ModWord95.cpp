@@ -177,9 +177,9 @@ void CorrixirWord97(Programa& p, Form1& form) {
         // In the word's own case: "vigo" is not "Vigo". Every change then checks
         // that the selection holds exactly the word shown.
         SeleccionParaBuscar(p).find().Execute({.findtext = palabra,
-                                  .MatchCase = true,
-                                  .MatchWholeWord = true,
-                                  .wrap = wdFindContinue});
+                                               .MatchCase = true,
+                                               .MatchWholeWord = true,
+                                               .wrap = wdFindContinue});
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);

@@ -89,7 +89,12 @@ class Documento : public QObject {
 
     const QString& Ruta() const { return ruta_; }
     CodificacionFicheiro Codificacion() const { return codificacion_; }
-    const QString& Texto() const { return texto_; }
+    // The whole text. While an action changes the text it is kept in two parts
+    // around the last change (a gap), so that changes moving forwards through a
+    // long text each cost their own length; asking for the whole text joins the
+    // parts. The reference holds until the next change or find.
+    const QString& Texto() const;
+    int Lonxitude() const { return static_cast<int>(cabeza_.size() + cola_.size()); }
     Rango Seleccion() const { return seleccion_; }
     QString TextoDe(Rango rango) const;
 
@@ -129,10 +134,16 @@ class Documento : public QObject {
     void ComprobarEscribible() const;
     void Escribir(const QString& texto) const;
     void Avisar();
+    // Moves the gap to `posicion`: what lies between goes from one part to the
+    // other (Qt drops and adds at a string's front without moving the rest).
+    void MoverOco(int posicion) const;
 
     QString ruta_;
     CodificacionFicheiro codificacion_ = CodificacionFicheiro::Utf8;
-    QString texto_;
+    // The text is cabeza_ followed by cola_; the gap between them is where the
+    // last change or find left it. Texto() joins them into cabeza_.
+    mutable QString cabeza_;
+    mutable QString cola_;
     Rango seleccion_;
     // The action in progress: how deep, whether it changed the text or only
     // the selection, and what to put back when its writing fails.

@@ -106,7 +106,7 @@ namespace {
 
 // A range kept across a change that shortened the text stays inside it.
 Rango DentroDoTexto(Rango rango, const Documento& documento) {
-    const int lonxitude = static_cast<int>(documento.Texto().size());
+    const int lonxitude = documento.Lonxitude();
     return {std::min(rango.Inicio, lonxitude), std::min(rango.Fin, lonxitude)};
 }
 
@@ -143,8 +143,7 @@ void SelectionWord97::HomeKey(WdUnits Unit) {
 void SelectionWord97::MoveEnd(WdUnits Unit) {
     word_.Chamada(QStringLiteral("selection.MoveEnd Unit:=") + Literal(int{Unit}));
     Documento& documento = word_.documento_;
-    documento.Seleccionar(
-        {documento.Seleccion().Inicio, static_cast<int>(documento.Texto().size())});
+    documento.Seleccionar({documento.Seleccion().Inicio, documento.Lonxitude()});
 }
 
 void SelectionWord97::Collapse(WdCollapseDirection Direction) {
@@ -160,7 +159,7 @@ RangeWord97 SelectionWord97::Range() {
 
 RangeWord97 DocumentWord97::Range() {
     return RangeWord97(word_, QStringLiteral("ActiveDocument.Range"),
-                       {0, static_cast<int>(word_.documento_.Texto().size())});
+                       {0, word_.documento_.Lonxitude()});
 }
 
 FachadaWord97::FachadaWord97(Documento& documento, Servizos& servizos)

@@ -38,9 +38,10 @@
 // occurrence is found; backwards (Forward False), the last that ends at or before
 // the selection's end. MatchWholeWord finds no occurrence inside a longer word
 // (EsCaracterPalabra: the checker's Windows-1252 word classes; punctuation,
-// apostrophes, hyphens and characters outside the code page end a word). wrap 1 (wdFindContinue), when nothing is found up to the end,
-// looks once more from the start of the document. Format only asks to match
-// formatting, which a plain text does not have. Execute answers whether it found.
+// apostrophes, hyphens and characters outside the code page end a word). wrap 1
+// (wdFindContinue), when nothing is found up to the end, looks once more from the
+// start of the document. Format only asks to match formatting, which a plain text
+// does not have. Execute answers whether it found.
 //
 // A Range (selection.Range, ActiveDocument.Range) holds the bounds it had when it
 // was asked for; take it again after a change, as the checker does.
