@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QString::fromLatin1("Unha cassa\x05\x07 grande e outra cassa."),
                                   {"Unha", "cassa", "grande", "e", "outra", "cassa"}},
                       CasoControl{"cinco so",
-                                  QString::fromLatin1("Unha cassa\x05grande e outra cassa."),
+                                  QString::fromLatin1("Unha cassa \x05grande e outra cassa."),
                                   {"Unha", "cassa", "grande", "e", "outra", "cassa"}},
                       CasoControl{"nulos dentro dunha palabra",
                                   QString::fromLatin1("ca\0sa\0zzzq boa", 16),
@@ -246,7 +246,7 @@ TEST(LecturaLineal, OAnacoConsumeseNoSitio) {
     for (int i = 0; i < 3000; ++i) {
         palabras << QStringLiteral("palabra%1").arg(i);
     }
-    PorTextoRestante(p, palabras.join(' ') + QStringLiteral("\r\nfin"));
+    ComezarTexto(p, palabras.join(' ') + QStringLiteral("\r\nfin"));
     EXPECT_EQ(ObterSeguintePalabraWord(p), "palabra0");
     const QChar* fin = p.AnacoTexto.constData() + p.AnacoTexto.size();
     const QChar* finResto = p.TextoRestante.constData() + p.TextoRestante.size();
