@@ -66,11 +66,8 @@ QString Texto(const QStringList& palabras, qsizetype tamano, bool paragrafos) {
     return texto;
 }
 
-void Ler(const QStringList& palabras, qsizetype megas, bool paragrafos) {
-    Programa p;
-    const QString texto = Texto(palabras, megas * kMega, paragrafos);
-    QElapsedTimer reloxo;
-    reloxo.start();
+// Reads the text word by word; the number of words read.
+qsizetype LerTodo(Programa& p, const QString& texto) {
     PorTextoRestante(p, texto);
     qsizetype lidas = 0;
     while (!p.FinTexto) {
@@ -78,6 +75,15 @@ void Ler(const QStringList& palabras, qsizetype megas, bool paragrafos) {
             ++lidas;
         }
     }
+    return lidas;
+}
+
+void Ler(const QStringList& palabras, qsizetype megas, bool paragrafos) {
+    Programa p;
+    const QString texto = Texto(palabras, megas * kMega, paragrafos);
+    QElapsedTimer reloxo;
+    reloxo.start();
+    const qsizetype lidas = LerTodo(p, texto);
     const double segundos = static_cast<double>(reloxo.nsecsElapsed()) / 1e9;
     std::printf("%-18s %2lld MB  %9lld palabras  %7.3f s  %12.0f palabras/s\n",
                 paragrafos ? "varios parágrafos" : "un parágrafo", static_cast<long long>(megas),
@@ -171,6 +177,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         const QStringList palabras = PalabrasExemplo();
+        // A first reading warms the allocator and the caches, unmeasured.
+        Programa quecemento;
+        LerTodo(quecemento, Texto(palabras, kMega, false));
         for (const bool paragrafos : {false, true}) {
             for (const qsizetype megas : {1, 2, 4, 8}) {
                 Ler(palabras, megas, paragrafos);

@@ -237,6 +237,20 @@ TEST_F(Cambios, IgnorarSempreCunCaracterForaDeWindows1252NonIgnoraOutras) {
     EsperarParado(QString::fromUtf8("kařsa"));
 }
 
+TEST_F(Cambios, EngadirCunCaracterForaDeWindows1252NonGardaNada) {
+    Arrancar("Unha kaśsa e unha kařsa.");
+    Comezar();
+    EsperarParado(QString::fromUtf8("kaśsa"));
+    form_->Bot1Engadir->click();
+    ASSERT_EQ(Mensaxes().size(), 1);
+    EXPECT_EQ(Mensaxes()[0].Texto,
+              QString::fromUtf8("Non se pode engadir «kaśsa» ao dicionario persoal: o corrector "
+                                "non admite o carácter «ś»."));
+    proba_.P.TaboaSecundaria->Seek("=", QString::fromUtf8("kaśsa"));
+    EXPECT_TRUE(proba_.P.TaboaSecundaria->NoMatch());
+    EsperarParado(QString::fromUtf8("kaśsa"));
+}
+
 TEST_F(Cambios, DocumentoWindows1252DiQueCaracterNonCabe) {
     Arrancar("Unha cassa na aldea\xE1.");  // not UTF-8: read as Windows-1252
     Comezar();
