@@ -6,6 +6,7 @@
 #include "platform/Ortcli.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
+#include "suggestions/EstadoModRegras.h"
 #include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
@@ -128,6 +129,7 @@ struct Programa {
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModRegras ModRegras;
     EstadoModTratVerbos ModTratVerbos;
 };
 

@@ -8,6 +8,10 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+void Servizos::End() {
+    std::_Exit(0);
+}
+
 int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caixa;
     caixa.setWindowTitle(titulo);
@@ -66,10 +70,4 @@ QString ServizosQt::TextoPortapapeis() const {
 
 void ServizosQt::BaleirarPortapapeis() {
     QGuiApplication::clipboard()->clear();
-}
-
-void ServizosQt::End() {
-    // As the run time's End: no unload handler runs and the system releases the
-    // open files; every change the program makes is already written when made.
-    std::exit(0);
 }
