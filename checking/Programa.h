@@ -4,9 +4,11 @@
 // their original widths (16-bit Booleans hold 0 and -1).
 
 #include "platform/Ortcli.h"
+#include "platform/Unidades.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
 #include "suggestions/EstadoModRegras.h"
+#include "suggestions/EstadoXeradores.h"
 #include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
@@ -124,11 +126,16 @@ struct Programa {
     // The speller library, bound at its first call.
     Ortcli Corrector;
 
+    // The machine's drives as the dictionary chooser lists them.
+    ::Unidades Unidades;
+
     // Message boxes, beep, pointer, menus and clipboard.
     Servizos* Servizo = nullptr;
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModPalabras ModPalabras;
+    EstadoModHeuristicas ModHeuristicas;
     EstadoModRegras ModRegras;
     EstadoModTratVerbos ModTratVerbos;
 };
