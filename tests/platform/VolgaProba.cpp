@@ -5,6 +5,7 @@
 #include "platform/dao/Contrasinal.h"
 #include "platform/dao/Dao.h"
 
+#include "BaseProba.h"
 #include "CartafolProba.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -19,6 +20,13 @@ std::unique_ptr<dao::Database> AbrirBuild(const char* nome) {
     const QString contrasinal = LerContrasinalConf(RutaBuild(QString()));
     return dao::OpenDatabase(RutaBuild(QStringLiteral("data/") + QString::fromUtf8(nome)), false,
                              true, QStringLiteral(";pwd=") + contrasinal);
+}
+
+// The stored queries answer here on the sample rows of volga.sql alone, so
+// that what they give does not follow the verb rows the build generates.
+std::unique_ptr<dao::Database> AbrirExemplo() {
+    static const BaseProba base(LerFicheiro(RutaFonte(QStringLiteral("data/volga.sql"))));
+    return dao::OpenDatabase(base.Ruta(), false, true, BaseProba::Conexion());
 }
 
 struct CasoTaboa {
@@ -104,7 +112,7 @@ class ConsultasVolga : public ::testing::TestWithParam<CasoConsulta> {};
 
 TEST_P(ConsultasVolga, DanOsCamposQueLenOsChamadores) {
     const CasoConsulta& caso = GetParam();
-    auto db = AbrirBuild("volga.lqd");
+    auto db = AbrirExemplo();
     dao::QueryDef* q = db->QueryDefs(QString::fromUtf8(caso.Nome));
     for (const auto& [nome, valor] : caso.Parametros) {
         q->Parameters(nome).SetValue(valor);
