@@ -547,12 +547,16 @@ def escribir(ruta, filas):
 
 
 def filas_dubidas(taboas):
-    raices = {r[0]: r for r in taboas.raices}
+    raices = OrderedDict()
+    for r in taboas.raices:
+        raices.setdefault(r[0], []).append(r)
     filas = []
     for erronea, valida, conx_inicial in RAICES_DUBIDOSAS:
         if valida not in raices:
             continue
-        r = raices[valida]
+        # The verb of the wrong root's conjugation when the valid root has
+        # several (fix: facer and fixar).
+        r = next((r for r in raices[valida] if r[4] == conx_inicial), raices[valida][0])
         acentuada = r[1] if r[1] != valida else None
         filas.append((erronea, 0, valida, acentuada, conx_inicial, int(r[4])))
     for erronea, valida, conx in DESINENCIAS_DUBIDOSAS:
