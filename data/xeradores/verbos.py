@@ -63,8 +63,8 @@ def engadir_cliticos(forma, clitico):
             base, clitico = forma, "n" + clitico
         else:
             base = forma
-    elif clitico.startswith("nos") and forma.endswith("mos"):
-        base = forma[:-1]  # cantemos + nos: cantémonos
+    elif clitico.startswith("no") and forma.endswith("mos"):
+        base = forma[:-1]  # cantemos + nos: cantémonos; + nolo: cantémonolo
     else:
         base = forma
     i = tonica(forma)
