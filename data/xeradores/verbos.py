@@ -56,7 +56,7 @@ def persoas(tempo, texto):
 
 def engadir_cliticos(forma, clitico):
     """The form with its clitic attached, or None when Galician does not join them."""
-    if clitico[0] in "oa" and clitico in OBXECTO_DIRECTO:
+    if clitico in OBXECTO_DIRECTO:
         if forma.endswith(("r", "s")):
             base, clitico = forma[:-1], "l" + clitico
         elif forma.endswith(("ai", "ei", "oi", "ui", "au", "eu", "iu", "ou")):
@@ -262,7 +262,7 @@ def alternativas_irregulares(verbo):
     return any(sen_acentos(a) != verbo.infinitivo for a in verbo.alternativas)
 
 
-def modelo_de(verbo, raiz, acentuada):
+def modelo_de(acentuada):
     """1 when the stressed root ends in an accented i or u in hiatus (actúo, reúno)."""
     if acentuada is None:
         return 0
@@ -317,7 +317,7 @@ def engadir_regular(taboas, verbo, conxugacion, omitidos):
         principal = raiz_acentuada(raiz, DESINENCIA_TONICA[conxugacion])
     modelo = 0
     if conxugacion in (P.CONX_AR, P.CONX_IR) and verbo.infinitivo not in P.RAIZ_EN_DITONGO:
-        modelo = modelo_de(verbo, raiz, principal)
+        modelo = modelo_de(principal)
     for r, clase in por_raiz.items():
         acentuada = principal if r == raiz else trasladar_acento(principal, r)
         if acentuada is None:
