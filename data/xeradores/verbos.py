@@ -303,7 +303,9 @@ def engadir_regular(taboas, verbo, conxugacion, omitidos):
         elif alternativas_irregulares(verbo):
             omitidos.append(verbo.infinitivo)
             return
-    elif alternativas_irregulares(verbo):
+    elif conxugacion != P.CONX_AR and alternativas_irregulares(verbo):
+        # -ar has no irregular verb besides estar and dar; another stem the
+        # dictionary names for one (abicar, abíchar) is no conjugation of it.
         omitidos.append(verbo.infinitivo)
         return
     regras = P.ORTOGRAFIA_AR if conxugacion == P.CONX_AR else P.ORTOGRAFIA_ER_IR
