@@ -2,13 +2,12 @@
 // Galician text, and how that compares with the hunspell command on the same
 // words and the same dictionary.
 //
-// The text (FILE as UTF-8, else data/exemplo.txt and the main lexicon of
-// data/volga.sql repeated to some 200,000 words) is read as the Word 97 driver
-// reads a copy of the document: CR LF line ends, the Word copy of the tokenizer,
-// the hyphen trim, then the verdict. The program state is the checker's own
-// over a host folder and an install folder in a temporary folder: the built
-// speller library and volga.lqd, vornelt.lex, no external dictionary, and
-// TipoProcesador "0", so that no document is ever changed.
+// The text (FILE as UTF-8, else data/exemplo.txt and the tests' sample
+// lexicon, tests/fixtures/volga-principal.tsv, repeated to some 200,000 words) is read as the Word
+// 97 driver reads a copy of the document: CR LF line ends, the Word copy of the tokenizer, the
+// hyphen trim, then the verdict. The program state is the checker's own over a host folder and an
+// install folder in a temporary folder: the built speller library and volga.lqd, vornelt.lex, no
+// external dictionary, and TipoProcesador "0", so that no document is ever changed.
 
 #include "checking/BaseLexica.h"
 #include "checking/Programa.h"
@@ -52,24 +51,15 @@ void Copiar(const QString& orixe, const QString& destino) {
     }
 }
 
-// The words of the INSERT statements of "diccionario principal".
-QStringList PalabrasLexico(const QString& sql) {
-    static const QRegularExpression insercion(
-        QStringLiteral(R"(INSERT INTO "diccionario principal" \(entrada\) VALUES([^;]*);)"));
-    static const QRegularExpression valor(QStringLiteral(R"(\('([^']*)'\))"));
-    QStringList palabras;
-    for (const auto& i : insercion.globalMatch(sql)) {
-        for (const auto& v : valor.globalMatch(i.captured(1))) {
-            palabras << v.captured(1);
-        }
-    }
-    return palabras;
+// The tests' sample lexicon: one word a line.
+QStringList PalabrasLexico(const QString& filas) {
+    return filas.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString TextoXerado() {
     const QString exemplo = LerTexto(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt"));
-    const QStringList lexico =
-        PalabrasLexico(LerTexto(QStringLiteral(TOLVEK_FONTE "/data/volga.sql")));
+    const QStringList lexico = PalabrasLexico(
+        LerTexto(QStringLiteral(TOLVEK_FONTE "/tests/fixtures/volga-principal.tsv")));
     QStringList linas{exemplo.trimmed(), QString()};
     for (qsizetype i = 0; i < lexico.size(); i += kPalabrasPorLinea) {
         linas << lexico.mid(i, kPalabrasPorLinea).join(QLatin1Char(' ')) + QLatin1Char('.');

@@ -6,6 +6,7 @@
 #include "platform/Ortcli.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
+#include "suggestions/EstadoModRegras.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,6 +128,7 @@ struct Programa {
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModRegras ModRegras;
 };
 
 // Empties the text under check: the end of every check.

@@ -6,6 +6,11 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <cstdlib>
+
+void Servizos::End() {
+    std::_Exit(0);
+}
 
 int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caixa;

@@ -14,6 +14,8 @@
 // |                                 | item (its Click runs) and returns it, or null   |
 // | form.Show vbModal               | MostrarModal: returns when the form is closed   |
 // | Clipboard.SetText/GetText/Clear | the clipboard, plain text only                  |
+// | End                             | End: the process ends at once, no form unloads  |
+// |                                 | and nothing is saved (tests only record it)     |
 
 #include <QHash>
 #include <QString>
@@ -50,6 +52,8 @@ class Servizos {
     virtual void PorTextoPortapapeis(const QString& texto) = 0;
     virtual QString TextoPortapapeis() const = 0;
     virtual void BaleirarPortapapeis() = 0;
+
+    virtual void End();
 };
 
 class ServizosQt : public Servizos {

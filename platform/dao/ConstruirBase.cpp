@@ -49,8 +49,15 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
         const char* resto = nullptr;
         int codigo = sqlite3_prepare_v2(base, inicio + posicion,
                                         static_cast<int>(sql.size() - posicion), &sentenza, &resto);
-        while (codigo == SQLITE_OK && sentenza != nullptr &&
-               (codigo = sqlite3_step(sentenza)) == SQLITE_ROW) {
+        // The engine reads a statement only up to a NUL byte; past it nothing
+        // would ever be consumed again.
+        if (codigo == SQLITE_OK && sentenza == nullptr && resto == inicio + posicion) {
+            throw ErroFonteSql(LinhaDe(sql, posicion), QStringLiteral("byte NUL no texto SQL"));
+        }
+        if (codigo == SQLITE_OK && sentenza != nullptr) {
+            do {
+                codigo = sqlite3_step(sentenza);
+            } while (codigo == SQLITE_ROW);
         }
         sqlite3_finalize(sentenza);
         if (codigo != SQLITE_OK && codigo != SQLITE_DONE) {
@@ -114,6 +121,26 @@ void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
     sqlite3_finalize(sentenza);
 }
 
+// The engine's progress handler counts in units of this many steps.
+constexpr int PasosPorAviso = 1000;
+
+void AplicarLimites(sqlite3* base, const LimitesFonte& limites, int& avisos) {
+    if (limites.DenegarAnexar) {
+        sqlite3_set_authorizer(
+            base,
+            [](void*, int accion, const char*, const char*, const char*, const char*) {
+                return accion == SQLITE_ATTACH ? SQLITE_DENY : SQLITE_OK;
+            },
+            nullptr);
+    }
+    if (limites.MaximoPasos > 0) {
+        avisos = limites.MaximoPasos / PasosPorAviso + 1;
+        sqlite3_progress_handler(
+            base, PasosPorAviso,
+            [](void* restantes) { return --*static_cast<int*>(restantes) < 0 ? 1 : 0; }, &avisos);
+    }
+}
+
 }  // namespace
 
 ErroFonteSql::ErroFonteSql(int linha, QString mensaxe, QString ficheiro)
@@ -123,7 +150,7 @@ ErroFonteSql::ErroFonteSql(int linha, QString mensaxe, QString ficheiro)
       texto_(QStringLiteral("%1: %2").arg(linha_).arg(mensaxe_).toStdString()) {}
 
 void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const QString& contrasinal,
-                   const std::vector<CargaTaboa>& cargas) {
+                   const std::vector<CargaTaboa>& cargas, const LimitesFonte& limites) {
     if (QFileInfo::exists(rutaDestino)) {
         throw ErroExecucion(dao::ErroFicheiroXaExiste);
     }
@@ -141,7 +168,9 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const Q
         throw ErroExecucion(dao::ErroAccesoRuta);
     }
     {
+        int avisos = 0;  // outlives the connection whose handler counts it down
         dao::Conexion conexion(parcial.fileName(), dao::Conexion::Modo::Crear, contrasinal);
+        AplicarLimites(conexion.Manexador(), limites, avisos);
         conexion.Executar(QStringLiteral("BEGIN"));
         ExecutarFonte(conexion, sql);
         for (const CargaTaboa& carga : cargas) {

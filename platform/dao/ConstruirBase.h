@@ -46,5 +46,13 @@ struct CargaTaboa {
     QString Ruta;
 };
 
+// Limits for a source that is not ours (the fuzz target's): no other file
+// attached, and the whole source stopped after about so many engine steps
+// (0: no limit).
+struct LimitesFonte {
+    bool DenegarAnexar = false;
+    int MaximoPasos = 0;
+};
+
 void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const QString& contrasinal,
-                   const std::vector<CargaTaboa>& cargas = {});
+                   const std::vector<CargaTaboa>& cargas = {}, const LimitesFonte& limites = {});

@@ -109,8 +109,11 @@ Documento::Documento(QString ruta) : ruta_(std::move(ruta)) {
     }
     const QByteArray bytes = ficheiro.readAll();
     const bool conBom = bytes.startsWith(kBomUtf8);
-    // A further mark after the first is text, not a mark to drop.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // A further mark after the first is text, not a mark to drop. Stateless: the
+    // whole file is one input, so an unfinished character at its end is an
+    // error rather than something kept for more input (and its letter lost).
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                    QStringConverter::Flag::Stateless);
     QString texto = utf8.decode(conBom ? bytes.mid(kBomUtf8.size()) : bytes);
     if (utf8.hasError()) {
         codificacion_ = CodificacionFicheiro::Windows1252;

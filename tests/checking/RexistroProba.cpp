@@ -110,11 +110,15 @@ TEST_P(FicheiroEstragado, NonRompeEDaBaleiro) {
     EXPECT_EQ(LerValorRexistro(HKEY_LOCAL_MACHINE, kAppPaths, ""), "") << GetParam().Descricion;
 }
 
+// Sized from the literal, whose embedded NUL would stop a C-string length.
+constexpr char kLixoBinario[] = "\x00\xff\xfe[[[\x01\n@=\"";
+const QByteArray LixoBinario(kLixoBinario, sizeof kLixoBinario - 1);
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, FicheiroEstragado,
     ::testing::Values(CasoFicheiro{"sen ficheiro", QByteArray()},
                       CasoFicheiro{"baleiro", QByteArray("")},
-                      CasoFicheiro{"lixo binario", QByteArray("\x00\xff\xfe[[[\x01\n@=\"", 14)},
+                      CasoFicheiro{"lixo binario", LixoBinario},
                       CasoFicheiro{"valor antes de seccion", "@=\"C:\\\\P\\\\Tolvek.exe\"\n"},
                       CasoFicheiro{
                           "seccion sen pechar",

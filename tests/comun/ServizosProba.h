@@ -28,6 +28,7 @@ class ServizosProba : public Servizos {
     void PorTextoPortapapeis(const QString& texto) override { Portapapeis = texto; }
     QString TextoPortapapeis() const override { return Portapapeis; }
     void BaleirarPortapapeis() override;
+    void End() override { ++Finais; }
 
     QList<MensaxeMostrada> Mensaxes;
     int Pitidos = 0;
@@ -40,6 +41,7 @@ class ServizosProba : public Servizos {
     std::function<void(QDialog*)> AccionModal;
     QString Portapapeis;
     int Baleirados = 0;
+    int Finais = 0;  // how often the program would have ended at once
 
   private:
     QHash<const QWidget*, int> punteiros_;

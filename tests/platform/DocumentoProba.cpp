@@ -194,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodificacionDoFicheiro,
                                                             {0, 4},
                                                             QString::fromUtf8("Á"),
                                                             "\xC1 ma\xF1\xE1"},
+                                           // A letter at the very end used to be taken
+                                           // for the start of an unfinished UTF-8 character.
+                                           CasoCodificacion{"Windows1252LetraAoFinal",
+                                                            "Xa est\xE1",
+                                                            QString::fromUtf8("Xa está"),
+                                                            CodificacionFicheiro::Windows1252,
+                                                            {0, 2},
+                                                            "Non",
+                                                            "Non est\xE1"},
+                                           CasoCodificacion{"Utf8CortadoNunCaracter",
+                                                            "canci\xC3",
+                                                            QString::fromUtf8("canciÃ"),
+                                                            CodificacionFicheiro::Windows1252,
+                                                            {0, 1},
+                                                            "C",
+                                                            "Canci\xC3"},
                                            CasoCodificacion{
                                                "FinsDeLinhaDeWindows",
                                                "Li\xC3\xB1"

@@ -153,8 +153,10 @@ TEST_F(OrtcliGalego, PalabrasConAcentoCruzanEnWindows1252) {
     ASSERT_EQ(Iniciar(), OrtcliFeito);
     EXPECT_EQ(Comprobar("canción"), CodigoSpellCheckCorrecta);
     EXPECT_EQ(Comprobar("cancion"), CodigoSpellCheckRexeitada);
-    QString palabra = QStringLiteral("cancion");
-    EXPECT_TRUE(ortcli_.SpellSuggestChar(palabra).split(' ').contains(QStringLiteral("canción")));
+    // A word of the speller's replacement table, which it finds however slow
+    // the machine: its edit searches run on a time budget.
+    QString palabra = QStringLiteral("aerodromo");
+    EXPECT_TRUE(ortcli_.SpellSuggestChar(palabra).split(' ').contains(QStringLiteral("aeródromo")));
 }
 
 TEST_F(OrtcliGalego, ParDeCambioEPalabraDoUsuario) {

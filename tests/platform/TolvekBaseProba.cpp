@@ -10,6 +10,7 @@
 #include "CartafolProba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,6 +82,38 @@ TEST_F(TolvekBase, UnhaFilaMalFormadaNomeaOFicheiroEALinhaENonDeixaNada) {
     EXPECT_EQ(r.Saida, 1);
     EXPECT_TRUE(r.Erros.startsWith(filas + QStringLiteral(":2: "))) << r.Erros.toStdString();
     EXPECT_FALSE(QFileInfo::exists(destino));
+}
+
+// A NUL byte used to make the tool spin for ever; rows of a SELECT or PRAGMA
+// used to count as an error.
+TEST_F(TolvekBase, FontesRarasAcabanCunhaRespostaClara) {
+    const struct {
+        const char* descricion;
+        QByteArray fonte;
+        int saida;
+        const char* linha;
+    } casos[] = {
+        {"so un NUL", QByteArray(1, '\0'), 1, ":1: "},
+        {"NUL tras unha sentenza", QByteArray("CREATE TABLE t(a);\n\0", 20), 1, ":2: "},
+        {"SELECT", "CREATE TABLE t(a);\nSELECT 1;\n", 0, ""},
+        {"PRAGMA con fila", "CREATE TABLE t(a);\nPRAGMA journal_mode=DELETE;\n", 0, ""},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        const QString destino =
+            Ficheiro(QStringLiteral("raro%1.lqd").arg(++n).toUtf8().constData());
+        const QString fonte =
+            Ficheiro(QStringLiteral("raro%1.sql").arg(n).toUtf8().constData(), caso.fonte);
+        const Resultado r = Executar(fonte, destino);
+        EXPECT_EQ(r.Saida, caso.saida) << caso.descricion << ": " << r.Erros.toStdString();
+        if (caso.saida != 0) {
+            EXPECT_TRUE(r.Erros.startsWith(fonte + QLatin1String(caso.linha)))
+                << caso.descricion << ": " << r.Erros.toStdString();
+            EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("raro%1.lqd*").arg(n)}),
+                      QStringList())
+                << caso.descricion;
+        }
+    }
 }
 
 TEST_F(TolvekBase, NonSobrescribeUnFicheiroQueXaExiste) {

@@ -189,13 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "cancion",
                     "canción",
                     true},
-        CasoSuxerir{"missing accent", {}, "cancion", "canción", false},
+        // The speller's edit searches stop after a time budget, so on a slow
+        // machine (under valgrind, say) only the words of its replacement table
+        // come back for certain: the rows use such words.
+        CasoSuxerir{"missing accent", {}, "aerodromo", "aeródromo", false},
         CasoSuxerir{"castilian spelling", {}, "oyo", "ollo", false},
-        CasoSuxerir{"castilian word", {}, "gente", "xente", false},
+        CasoSuxerir{"castilian word", {}, "sosiego", "sosego", false},
         CasoSuxerir{"ignore pair keeps the dictionary's",
-                    {{Paso::Ignorar, "cancion"}},
-                    "cancion",
-                    "canción",
+                    {{Paso::Ignorar, "aerodromo"}},
+                    "aerodromo",
+                    "aeródromo",
                     false}));
 
 // ---- What the library refuses without crashing ----

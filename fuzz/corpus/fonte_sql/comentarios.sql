@@ -1,0 +1,4 @@
+-- a comment
+/* another */
+CREATE TABLE t (x TEXT);
+INSERT INTO t VALUES (1), (NULL);

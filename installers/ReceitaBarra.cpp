@@ -1,0 +1,86 @@
+#include "installers/ReceitaBarra.h"
+
+#include "platform/Sistema.h"
+
+#include <optional>
+
+using namespace WordInstalador;
+
+namespace ReceitaBarra {
+
+namespace {
+constexpr int kObxectoNonEstablecido = 91;
+}
+
+bool BuscarBarra(AplicacionWord& word) {
+    CommandBarsWord barras = word.CommandBars();
+    const int total = barras.Count();
+    for (int i = 1; i <= total; ++i) {
+        try {
+            if (barras.Item(i).Name() == NomeBarra) {
+                return true;
+            }
+        } catch (const ErroExecucion&) {
+            // an unreadable name is not the toolbar's
+        }
+    }
+    return false;
+}
+
+bool BuscarBoton(AplicacionWord& word) {
+    ControlsWord controis = word.CommandBars()(NomeBarra).Controls();
+    const int total = controis.Count();
+    for (int i = 1; i <= total; ++i) {
+        try {
+            if (controis.Item(i).Caption() == NomePrimeiroBoton) {
+                return true;
+            }
+        } catch (const ErroExecucion&) {
+            // an unreadable caption is not the button's
+        }
+    }
+    return false;
+}
+
+QString ModeloNormal(const QString& cartafolModelos, const QString& nomeNormal) {
+    return UnirRuta(cartafolModelos, nomeNormal);
+}
+
+void CopiarMacros(AplicacionWord& word, const QString& orixe, const QString& destino) {
+    word.OrganizerCopy(orixe, destino, ElementoMacros, wdOrganizerObjectProjectItems);
+}
+
+void EngadirBarra(AplicacionWord& word, const Paso& paso) {
+    paso([&] { word.CommandBars().Add(NomeBarra, msoBarTop); });
+    paso([&] { word.CommandBars()(NomeBarra).Visible(true); });
+}
+
+void EngadirBoton(AplicacionWord& word, const Boton& boton, const Paso& paso) {
+    std::optional<ControlWord> control;
+    paso([&] { control = word.CommandBars()(NomeBarra).Controls().Add(msoControlButton); });
+    // A failed Add leaves no control, and each property then fails on its own.
+    const auto con = [&](const std::function<void(ControlWord&)>& accion) {
+        paso([&] {
+            if (!control) {
+                throw ErroExecucion(kObxectoNonEstablecido);
+            }
+            accion(*control);
+        });
+    };
+    con([&](ControlWord& c) { c.Caption(boton.Caption); });
+    con([&](ControlWord& c) { c.ToolTipText(boton.ToolTipText); });
+    con([&](ControlWord& c) { c.Style(boton.Style); });
+    con([&](ControlWord& c) { c.FaceId(boton.FaceId); });
+    con([&](ControlWord& c) { c.Visible(true); });
+    con([&](ControlWord& c) { c.OnAction(boton.OnAction); });
+}
+
+void BorrarBarra(AplicacionWord& word) {
+    word.CommandBars()(NomeBarra).Delete();
+}
+
+void BorrarMacros(AplicacionWord& word, const QString& modelo) {
+    word.OrganizerDelete(modelo, ElementoMacros, wdOrganizerObjectProjectItems);
+}
+
+}  // namespace ReceitaBarra

@@ -1,0 +1,126 @@
+#include "installers/frmSplash.h"
+
+#include "checking/Programa.h"
+#include "installers/Form1Instalar.h"
+#include "installers/ModApi.h"
+#include "installers/ReceitaBarra.h"
+#include "platform/ErroExecucion.h"
+#include "platform/Formas.h"
+#include "platform/Servizos.h"
+#include "platform/Ventas.h"
+#include "platform/procesador/Escritorio.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Corvane Tolvek");
+constexpr uint32_t kTamanoBufferWindows = 256;
+
+}  // namespace
+
+frmSplash::frmSplash(Pelmora& p) : QDialog(nullptr, Qt::SplashScreen), p_(p) {
+    setObjectName(QStringLiteral("frmSplash"));
+    PorLetraOrixinal(this);
+    setFixedSize(Pixels(7710), Pixels(4710));
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, Qt::white);
+    setPalette(fondo);
+
+    Picture1 = CrearControl<QLabel>(this, "Picture1", {}, {0, 0, 2460, 4710}, 0);
+    Label1 = CrearControl<QLabel>(this, "Label1",
+                                  QStringLiteral("Activación da barra de ferramentas en Word"),
+                                  {2640, 840, 4860, 1935}, 1);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPointSizeF(20.25);
+    Label1->setFont(letra);
+    Label1->setWordWrap(true);
+    LabelMensaxe = CrearControl<QLabel>(this, "LabelMensaxe", {}, {2640, 3960, 4860, 375}, 2);
+
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        move(pantalla->geometry().center() - rect().center());
+    }
+}
+
+void frmSplash::Descargar() {
+    hide();
+    deleteLater();
+}
+
+bool frmSplash::Rematar(const QString& mensaxe) {
+    Descargar();
+    p_.Servizo.MsgBox(mensaxe, EstiloMsgBox::vbCritical, kTitulo);
+    p_.End();
+    return false;
+}
+
+bool frmSplash::frmSplash_Activate() {
+    ModApi& api = p_.Api;
+    LabelMensaxe->setText(QStringLiteral("Cargando Instalador ..."));
+    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    p_.Servizo.PorMousePointer(this, Punteiro::vbHourglass);
+
+    QString buffer(kTamanoBufferWindows, QLatin1Char(' '));
+    const uint32_t lonxitude = GetWindowsDirectoryA(buffer, kTamanoBufferWindows);
+    if (lonxitude == 0) {
+        return Rematar(
+            QStringLiteral("Non se atopa o directorio de Windows. A aplicación pecharase"));
+    }
+    api.RutaWindows = buffer.left(lonxitude);
+
+    LabelMensaxe->setText(QStringLiteral("Iniciando Instalación ..."));
+    repaint();
+    if (!ObterRutaPrograma(p_, api.RutaWindows)) {
+        return false;
+    }
+
+    if (p_.Escritorio_.FindWindowA(QStringLiteral("OpusApp"))) {
+        return Rematar(
+            QStringLiteral("Debe ter os procesadores de textos pechados. A aplicación pecharase."));
+    }
+
+    SeguirTrasErro erro;
+    erro([&] { api.ObxWord = p_.CrearObxWord(); });
+    LabelMensaxe->setText(QStringLiteral("Comprobando o procesador Word ..."));
+    if (erro.Number != 0) {
+        p_.Instalar().Check1Procesadroes[0]->setEnabled(false);
+        api.WordNonCreado = Verdadeiro;
+        erro.Clear();
+    } else {
+        DetectarBarra();
+        LabelMensaxe->setText(QStringLiteral("Comprobando a barra de ferramentas ..."));
+        api.WordNonCreado = Falso;
+    }
+
+    LabelMensaxe->setText(QStringLiteral("Cargando aplicación de Instalación..."));
+    Descargar();
+    p_.Instalar().show();
+    return true;
+}
+
+void frmSplash::DetectarBarra() {
+    ModApi& api = p_.Api;
+    SeguirTrasErro erro;
+    erro([&] {
+        if (ReceitaBarra::BuscarBarra(*api.ObxWord)) {
+            api.BarraInstalada = Verdadeiro;
+        }
+    });
+    LabelMensaxe->setText(QStringLiteral("Comprobando o estado do Word ..."));
+    QCheckBox* casa = p_.Instalar().Check1Procesadroes[0];
+    if (api.BarraInstalada) {
+        erro([&] {
+            if (ReceitaBarra::BuscarBoton(*api.ObxWord)) {
+                api.BotonInstalado = Verdadeiro;
+                casa->setChecked(true);
+            }
+        });
+    } else {
+        casa->setChecked(false);
+    }
+}
