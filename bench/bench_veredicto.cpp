@@ -9,7 +9,7 @@
 // install folder in a temporary folder: the built speller library and volga.lqd, vornelt.lex, no
 // external dictionary, and TipoProcesador "0", so that no document is ever changed.
 
-#include "checking/BaseLexica.h"
+#include "bench/Instalacion.h"
 #include "checking/Programa.h"
 #include "checking/drivers/ModWord95.h"
 #include "platform/Sistema.h"
@@ -31,25 +31,6 @@ namespace {
 constexpr qsizetype kPalabrasXeradas = 200000;
 constexpr qsizetype kPalabrasPorLinea = 12;
 constexpr int kEsperaHunspellMs = 10 * 60 * 1000;
-
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-QString LerTexto(const QString& ruta) {
-    QFile ficheiro(ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + ruta);
-    }
-    return QString::fromUtf8(ficheiro.readAll());
-}
-
-void Copiar(const QString& orixe, const QString& destino) {
-    QFile::remove(destino);
-    if (!QFile::copy(orixe, destino)) {
-        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
-    }
-}
 
 // The tests' sample lexicon: one word a line.
 QStringList PalabrasLexico(const QString& filas) {
@@ -81,44 +62,6 @@ QString DiccionarioHunspell(const QString& vornelt) {
     }
     Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
 }
-
-// The checker's state over folders of its own, as the setup leaves them.
-class Instalacion {
-  public:
-    Instalacion() {
-        if (!dir_.isValid()) {
-            Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
-        }
-        qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
-        Programa& p = p_;
-        p.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
-        p.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
-        QDir().mkpath(Sistema::CartafolSystem32());
-        QDir().mkpath(p.Rutas[1]);
-        Copiar(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
-        Copiar(QStringLiteral(TOLVEK_BUILD "/data/volga.lqd"), RutaBaseLexica(p));
-        vornelt_ = UnirRuta(p.RutaPrograma, QStringLiteral("vornelt.lex"));
-        Copiar(QStringLiteral(TOLVEK_FONTE "/data/vornelt.lex"), vornelt_);
-
-        // The built database uses the build's own password setting.
-        p.Contrasinal = LerContrasinalConf(QStringLiteral(TOLVEK_BUILD));
-        AbrirBaseLexica(p);
-        QString ruta = vornelt_;
-        if (p.Corrector.SpellInit(ruta) != OrtcliFeito) {
-            Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt_);
-        }
-        // No external dictionary is listed, so nothing shows a message.
-        p.TipoProcesador = TipoProcesadorWordPerfect;
-    }
-
-    const QString& Vornelt() const { return vornelt_; }
-    Programa& P() { return p_; }
-
-  private:
-    QTemporaryDir dir_;
-    QString vornelt_;
-    Programa p_;  // after the folder: it closes its files before the folder goes
-};
 
 struct Medida {
     qsizetype Palabras = 0;

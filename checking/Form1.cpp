@@ -18,6 +18,7 @@
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +197,7 @@ bool Form1::Form1_Load(const QString& linea) {
         Mnu2->setChecked(false);
         p_.ModoComezo = ModoComezoDocumento;
         p_.NivelSuxestions = NivelSuxestionsComplexas;
-        // The heuristic tables come with the heuristic generator.
+        IniciarTaboasHeuristicas(p_);
         p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
         return true;
     } catch (const ErroExecucion& erro) {

@@ -8,10 +8,6 @@
 #include <QMessageBox>
 #include <cstdlib>
 
-void Servizos::End() {
-    std::_Exit(0);
-}
-
 int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caixa;
     caixa.setWindowTitle(titulo);
@@ -70,4 +66,10 @@ QString ServizosQt::TextoPortapapeis() const {
 
 void ServizosQt::BaleirarPortapapeis() {
     QGuiApplication::clipboard()->clear();
+}
+
+void ServizosQt::End() {
+    // As the run time's End: no unload handler runs and the system releases the
+    // open files; every change the program makes is already written when made.
+    std::exit(0);
 }

@@ -8,6 +8,9 @@
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
+#include "suggestions/ModPalabras.h"
+#include "suggestions/ModRegras.h"
+#include "verbs/ModTratVerbos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,9 +142,7 @@ bool ComprobarPalabra(Programa& p, QString& palabra) {
     if (naSecundaria || nosExternos) {
         return true;
     }
-    // The verb-form check comes with the verb analyser; until then a word no
-    // dictionary holds is rejected.
-    return false;
+    return ComprobarFormaVerbal(p, lw);
 }
 
 void MostrarFinCorreccion(Programa& p) {
@@ -180,11 +181,61 @@ void CorrixirWord97(Programa& p, Form1& form) {
     p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
 }
 
+namespace {
+
+// Words of up to this length get no rule-based suggestions at the complex
+// level, and words of up to the next none from the similarity suggester.
+constexpr qsizetype MaxLonxitudeSenRegras = 3;
+constexpr qsizetype MaxLonxitudeSenSemellanza = 2;
+// The similarity suggester runs only while the list holds at most this many.
+constexpr int16_t MaxSuxestionsAntesDaSemellanza = 8;
+
+}  // namespace
+
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+    if (p.NivelSuxestions == NivelSuxestionsNingunha) {
+        return;
+    }
+    const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;
+    if (p.NivelSuxestions == NivelSuxestionsSimples || n > MaxLonxitudeSenRegras) {
+        XerarSuxestionsPorRegras(p, palabra);
+    }
+    XerarSuxestionsHeuristicas(p, palabra);
+    if (complexas && n > MaxLonxitudeSenSemellanza &&
+        p.NumSuxestions <= MaxSuxestionsAntesDaSemellanza) {
+        XerarSuxestionsPorSemellanza(p, palabra);
+    }
+}
+
 void CorrixirWord95(Programa& p, Form1& form) {
-    // Words are not walked yet: the check ends as at the end of the text.
+    FachadaWordBasic& wordBasic = p.ObxProcesador.WordBasic();
+    while (!p.FinTexto) {
+        QString palabra = ObterSeguintePalabraWord(p);
+        QuitarGuionsExtremos(palabra);
+        if (ComprobarPalabra(p, palabra)) {
+            continue;
+        }
+        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size());
+        p.Servizo->Beep();
+        // The first search of a check starts where the start left the cursor;
+        // every later one starts past the word selected before.
+        if (p.PrimeiraBusca == Falso) {
+            wordBasic.carácterderecha(1, 0);
+        } else {
+            p.PrimeiraBusca = Falso;
+        }
+        wordBasic.EdiciónBuscar(
+            {.Buscar = palabra, .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+        form.Text1PActual->setText(palabra);
+        if (p.NivelSuxestions != NivelSuxestionsNingunha) {
+            EncherListaSuxestions(p, form.List1, palabra);
+        }
+        form.AmosarParado();
+        return;
+    }
     form.AmosarInactivo();
     p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
     MostrarFinCorreccion(p);
-    p.ObxProcesador.WordBasic().palabraizquierda(1, 0);
+    wordBasic.palabraizquierda(1, 0);
     BaleirarTexto(p);
 }
