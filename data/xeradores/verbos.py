@@ -73,6 +73,19 @@ def engadir_cliticos(forma, clitico):
     return acentuar(base + clitico, i)
 
 
+REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
+
+
+def reflexivo_da_persoa(clitico, persoa):
+    """A clitic of the verb's own first or second person (lávome, lávaste):
+    pronominal uses, which the dictionary knows for the pronominal verbs; as
+    rows they would also hide Castilian endings (cantaste: -aste). A "se" goes
+    only with a third person (cántase, véndense)."""
+    if clitico.startswith("se"):
+        return persoa not in (3, 6)
+    return persoa in REFLEXIVOS and clitico == REFLEXIVOS[persoa]
+
+
 def forma_antiga(forma, clitico):
     """The older spelling with a hyphen (cantá-lo), without the hyphen, as the
     analyser reads it; None when it is the same as the current one."""
@@ -193,6 +206,8 @@ def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo):
         if tempo not in TEMPOS_CON_CLITICO:
             continue
         for clitico in CLITICOS:
+            if tempo not in (P.INFINITIVO, P.XERUNDIO) and reflexivo_da_persoa(clitico, persoa):
+                continue
             forma = engadir_cliticos(raiz_modelo + desinencia, clitico)
             if forma is None:
                 continue
