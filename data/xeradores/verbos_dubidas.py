@@ -17,7 +17,7 @@ RAICES_DUBIDOSAS = [
     ("compus", "compux", "5"), ("dispus", "dispux", "5"), ("propus", "propux", "5"),
     ("supus", "supux", "5"), ("expus", "expux", "5"), ("impus", "impux", "5"),
     # a diphthong where Galician keeps the vowel of the infinitive
-    ("quier", "quer", "5"), ("tien", "t", "5"),
+    ("quier", "quer", "5"),
     ("piens", "pens", "1"), ("cuent", "cont", "1"), ("encuentr", "encontr", "1"),
     ("muestr", "mostr", "1"), ("prueb", "prob", "1"), ("recuerd", "record", "1"),
     ("cierr", "pech", "1"), ("empiez", "comez", "1"), ("comienz", "comez", "1"),
@@ -30,10 +30,10 @@ RAICES_DUBIDOSAS = [
     ("llam", "cham", "1"), ("llev", "lev", "1"), ("lleg", "cheg", "1"),
     ("llen", "ench", "1"), ("llor", "chor", "1"), ("llov", "chov", "2"),
     ("dej", "deix", "1"), ("ayud", "axud", "1"), ("habl", "fal", "1"),
-    ("trabaj", "traball", "1"), ("jug", "xog", "1"), ("cuid", "coid", "1"),
-    ("enseñ", "ensin", "1"), ("baj", "baix", "1"), ("buscq", "busc", "1"),
+    ("trabaj", "traball", "1"), ("jug", "xog", "1"),
+    ("enseñ", "ensin", "1"), ("baj", "baix", "1"),
     ("escog", "escoll", "2"), ("coj", "coll", "2"), ("recog", "recoll", "2"),
-    ("herv", "ferv", "3"), ("ech", "bot", "1"), ("olvid", "esquec", "1"),
+    ("herv", "ferv", "3"), ("olvid", "esquec", "1"),
 ]
 
 # (wrong ending, valid ending, conjugation codes)
