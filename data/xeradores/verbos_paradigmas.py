@@ -420,6 +420,36 @@ IRREGULARES = {
         XERUNDIO: "r|indo",
         PARTICIPIO: "r|ido r|ida r|idos r|idas",
     },
+    "ler": {
+        PRESENTE: "le|o l|es l|e l|emos l|edes l|en",
+        COPRETERITO: "l|ía l|ías l|ía l|iamos l|iades l|ían",
+        PRETERITO: "l|in l|iches l|eu l|emos l|estes l|eron",
+        ANTEPRETERITO: "l|era l|eras l|era l|eramos l|erades l|eran",
+        FUTURO: "l|erei l|erás l|erá l|eremos l|eredes l|erán",
+        POSPRETERITO: "l|ería l|erías l|ería l|eriamos l|eriades l|erían",
+        PRESENTE_SUBX: "le|a le|as le|a le|amos le|ades le|an",
+        PRETERITO_SUBX: "l|ese l|eses l|ese l|ésemos l|ésedes l|esen",
+        INFINITIVO: "l|er l|eres l|er l|ermos l|erdes l|eren",
+        FUTURO_SUBX: "l|er l|eres l|er l|ermos l|erdes l|eren",
+        IMPERATIVO: "- l|e - - l|ede -",
+        XERUNDIO: "l|endo",
+        PARTICIPIO: "l|ido l|ida l|idos l|idas",
+    },
+    "crer": {
+        PRESENTE: "cre|o cr|es cr|e cr|emos cr|edes cr|en",
+        COPRETERITO: "cr|ía cr|ías cr|ía cr|iamos cr|iades cr|ían",
+        PRETERITO: "cr|in cr|iches cr|eu cr|emos cr|estes cr|eron",
+        ANTEPRETERITO: "cr|era cr|eras cr|era cr|eramos cr|erades cr|eran",
+        FUTURO: "cr|erei cr|erás cr|erá cr|eremos cr|eredes cr|erán",
+        POSPRETERITO: "cr|ería cr|erías cr|ería cr|eriamos cr|eriades cr|erían",
+        PRESENTE_SUBX: "cre|a cre|as cre|a cre|amos cre|ades cre|an",
+        PRETERITO_SUBX: "cr|ese cr|eses cr|ese cr|ésemos cr|ésedes cr|esen",
+        INFINITIVO: "cr|er cr|eres cr|er cr|ermos cr|erdes cr|eren",
+        FUTURO_SUBX: "cr|er cr|eres cr|er cr|ermos cr|erdes cr|eren",
+        IMPERATIVO: "- cr|e - - cr|ede -",
+        XERUNDIO: "cr|endo",
+        PARTICIPIO: "cr|ido cr|ida cr|idos cr|idas",
+    },
     "poñer": {
         PRESENTE: "poñ|o p|os p|on p|omos p|ondes p|oñen",
         COPRETERITO: "p|uña p|uñas p|uña p|uñamos p|uñades p|uñan",
@@ -457,13 +487,13 @@ SINAL_COMPOSTO = {
     "traer": "trouxer", "dicir": "dixer", "vir": "viñer",
 }
 # Compounds that the dictionary does not mark so: (prefix, model).
-COMPOSTOS = {"sorrir": ("sor", "rir")}
+COMPOSTOS = {"sorrir": ("sor", "rir"), "reler": ("re", "ler"), "tresler": ("tres", "ler")}
 # Verbs that look like compounds of a model but conjugate otherwise, and
 # verbs of a pattern of their own; they have no rows.
 NON_COMPOSTOS = {"maldicir", "bendicir", "prover", "desprover", "sobreser", "guarir",
                  "empedernir", "ouvir", "entreouvir", "desouvir", "malparir", "balbucir",
-                 # crer and ler keep the e of the infinitive before a and o (creo, lea)
-                 "crer", "descrer", "ler", "reler", "trasler", "tresler"}
+                 # the dictionary has only part of their present subjunctive
+                 "trasler", "descrer"}
 
 # Accent marks: the plain vowel of each accented one.
 SEN_ACENTO = str.maketrans("áéíóú", "aeiou")
