@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a written accent where the stress does not ask for it, or none where it does
         CasoForma{"cántamolo", false, {}}, CasoForma{"cantáme", false, {}},
         CasoForma{"dixenllo", false, {}}, CasoForma{"actuo", false, {}},
+        CasoForma{"vivin", false, {}},
+        // the root spelt as before another ending
+        CasoForma{"buscei", false, {}},
         // Castilian roots and endings: the Galician form, marked
         CasoForma{"hizo", false, {"+fixo"}}, CasoForma{"tuvo", false, {"+tivo"}},
         CasoForma{"dijo", false, {"+dixo"}}, CasoForma{"llamou", false, {"+chamou"}},
