@@ -2,15 +2,14 @@
 // Galician text, and how that compares with the hunspell command on the same
 // words and the same dictionary.
 //
-// The text (FILE as UTF-8, else data/exemplo.txt and the main lexicon of
-// data/volga.sql repeated to some 200,000 words) is read as the Word 97 driver
-// reads a copy of the document: CR LF line ends, the Word copy of the tokenizer,
-// the hyphen trim, then the verdict. The program state is the checker's own
-// over a host folder and an install folder in a temporary folder: the built
-// speller library and volga.lqd, vornelt.lex, no external dictionary, and
-// TipoProcesador "0", so that no document is ever changed.
+// The text (FILE as UTF-8, else data/exemplo.txt and the tests' sample
+// lexicon, tests/fixtures/volga-principal.tsv, repeated to some 200,000 words) is read as the Word
+// 97 driver reads a copy of the document: CR LF line ends, the Word copy of the tokenizer, the
+// hyphen trim, then the verdict. The program state is the checker's own over a host folder and an
+// install folder in a temporary folder: the built speller library and volga.lqd, vornelt.lex, no
+// external dictionary, and TipoProcesador "0", so that no document is ever changed.
 
-#include "checking/BaseLexica.h"
+#include "bench/Instalacion.h"
 #include "checking/Programa.h"
 #include "checking/drivers/ModWord95.h"
 #include "platform/Sistema.h"
@@ -33,43 +32,15 @@ constexpr qsizetype kPalabrasXeradas = 200000;
 constexpr qsizetype kPalabrasPorLinea = 12;
 constexpr int kEsperaHunspellMs = 10 * 60 * 1000;
 
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-QString LerTexto(const QString& ruta) {
-    QFile ficheiro(ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + ruta);
-    }
-    return QString::fromUtf8(ficheiro.readAll());
-}
-
-void Copiar(const QString& orixe, const QString& destino) {
-    QFile::remove(destino);
-    if (!QFile::copy(orixe, destino)) {
-        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
-    }
-}
-
-// The words of the INSERT statements of "diccionario principal".
-QStringList PalabrasLexico(const QString& sql) {
-    static const QRegularExpression insercion(
-        QStringLiteral(R"(INSERT INTO "diccionario principal" \(entrada\) VALUES([^;]*);)"));
-    static const QRegularExpression valor(QStringLiteral(R"(\('([^']*)'\))"));
-    QStringList palabras;
-    for (const auto& i : insercion.globalMatch(sql)) {
-        for (const auto& v : valor.globalMatch(i.captured(1))) {
-            palabras << v.captured(1);
-        }
-    }
-    return palabras;
+// The tests' sample lexicon: one word a line.
+QStringList PalabrasLexico(const QString& filas) {
+    return filas.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString TextoXerado() {
     const QString exemplo = LerTexto(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt"));
-    const QStringList lexico =
-        PalabrasLexico(LerTexto(QStringLiteral(TOLVEK_FONTE "/data/volga.sql")));
+    const QStringList lexico = PalabrasLexico(
+        LerTexto(QStringLiteral(TOLVEK_FONTE "/tests/fixtures/volga-principal.tsv")));
     QStringList linas{exemplo.trimmed(), QString()};
     for (qsizetype i = 0; i < lexico.size(); i += kPalabrasPorLinea) {
         linas << lexico.mid(i, kPalabrasPorLinea).join(QLatin1Char(' ')) + QLatin1Char('.');
@@ -91,49 +62,6 @@ QString DiccionarioHunspell(const QString& vornelt) {
     }
     Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
 }
-
-// The checker's state over folders of its own, as the setup leaves them.
-class Instalacion {
-  public:
-    Instalacion() {
-        if (!dir_.isValid()) {
-            Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
-        }
-        qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
-        Programa& p = p_;
-        p.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
-        p.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
-        QDir().mkpath(Sistema::CartafolSystem32());
-        QDir().mkpath(p.Rutas[1]);
-        Copiar(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
-        Copiar(QStringLiteral(TOLVEK_BUILD "/data/volga.lqd"), RutaBaseLexica(p));
-        vornelt_ = UnirRuta(p.RutaPrograma, QStringLiteral("vornelt.lex"));
-        Copiar(QStringLiteral(TOLVEK_FONTE "/data/vornelt.lex"), vornelt_);
-
-        // The built database uses the build's own password setting.
-        p.Contrasinal = LerContrasinalConf(QStringLiteral(TOLVEK_BUILD));
-        AbrirBaseLexica(p);
-        QString ruta = vornelt_;
-        if (p.Corrector.SpellInit(ruta) != OrtcliFeito) {
-            Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt_);
-        }
-        // The library loads its dictionary on a thread of its own, and any call
-        // waits for that load: wait here, so that the load stays out of the
-        // measure as hunspell's start-up does. The empty word is never remembered.
-        QString baleira;
-        p.Corrector.SpellCheck(baleira);
-        // No external dictionary is listed, so nothing shows a message.
-        p.TipoProcesador = TipoProcesadorWordPerfect;
-    }
-
-    const QString& Vornelt() const { return vornelt_; }
-    Programa& P() { return p_; }
-
-  private:
-    QTemporaryDir dir_;
-    QString vornelt_;
-    Programa p_;  // after the folder: it closes its files before the folder goes
-};
 
 struct Medida {
     qsizetype Palabras = 0;

@@ -1,5 +1,6 @@
 #include "checking/Form4Opcions.h"
 
+#include "checking/Form3Diccionarios.h"
 #include "checking/ModDicExternos.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
@@ -24,6 +25,12 @@ namespace {
 const QString kTitulo = QStringLiteral("Corvane Tolvek");
 constexpr int kAnchoForma = 5028;
 constexpr int kAltoForma = 4500;
+constexpr int kAltoConPanel = 7020;
+const QString kPanelOculto = QStringLiteral("&Dicionario >>");
+const QString kPanelVisible = QStringLiteral("&Dicionario <<");
+const QString kCampoTermo = QStringLiteral("termo");
+constexpr int kTeclaEnter = 13;
+constexpr int kObxectoSenAsignar = 91;
 // The form's sizes are its outer sizes, title bar and borders included, as the
 // original toolkit gave them; Qt sizes the inside. Without this the user
 // dictionary panel, meant to lie below the lower edge, would show its top.
@@ -41,6 +48,29 @@ void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
             throw ErroExecucion(kPermisoDenegado);
         }
     }
+}
+
+// An item of the user dictionary list. The list keeps the order of the
+// table's index (letters compared without case), and words that differ only in
+// case keep a fixed order among themselves.
+class ItemPalabra : public QListWidgetItem {
+  public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& outro) const override {
+        const int orde = dao::CompararGalego(text(), outro.text());
+        return orde != 0 ? orde < 0 : text() < outro.text();
+    }
+};
+
+void EngadirPalabra(QListWidget* lista, const QString& palabra) {
+    lista->addItem(new ItemPalabra(palabra));
+}
+
+dao::Recordset& TaboaAberta(const std::unique_ptr<dao::Recordset>& taboa) {
+    if (!taboa) {
+        throw ErroExecucion(kObxectoSenAsignar);
+    }
+    return *taboa;
 }
 
 }  // namespace
@@ -67,6 +97,11 @@ void Form4Opcions::ConectarEventos() {
     connect(Bot1Agregar, &QPushButton::clicked, this, &Form4Opcions::Bot1Agregar_Click);
     connect(Bot1Eliminar, &QPushButton::clicked, this, &Form4Opcions::Bot1Eliminar_Click);
     connect(Bot4Mais, &QPushButton::clicked, this, &Form4Opcions::Bot4Mais_Click);
+    connect(Text4Engadir, &QLineEdit::textChanged, this, &Form4Opcions::Text4Engadir_Change);
+    connect(Text4Engadir, &QLineEdit::returnPressed, this,
+            [this] { Text4Engadir_KeyPress(kTeclaEnter); });
+    connect(Bot4EngadirDic, &QPushButton::clicked, this, &Form4Opcions::Bot4EngadirDic_Click);
+    connect(Bot4ElimDic, &QPushButton::clicked, this, &Form4Opcions::Bot4ElimDic_Click);
     ConectarClickLista(L1Diccionarios, this, &Form4Opcions::L1Diccionarios_Click);
     connect(L1Diccionarios, &QListWidget::itemChanged, this,
             &Form4Opcions::L1Diccionarios_ItemCheck);
@@ -157,11 +192,160 @@ void Form4Opcions::L1Diccionarios_ItemCheck(QListWidgetItem* item) {
 }
 
 void Form4Opcions::Bot1Agregar_Click() {
-    // The external dictionary chooser comes with its own form.
+    // The chooser is loaded for this showing only and unloaded however it closes.
+    Form3Diccionarios escolla(p_, *this, this);
+    escolla.Form_Load();
+    p_.Servizo->MostrarModal(&escolla);
+    escolla.Descargar();
 }
 
 void Form4Opcions::Bot4Mais_Click() {
-    // The user dictionary panel comes with its own handlers.
+    if (Bot4Mais->text() == kPanelOculto) {
+        resize(Pixels(kAnchoForma), Pixels(kAltoConPanel - kMarcoAlto));
+        Bot4Mais->setText(kPanelVisible);
+        MostrarPanel();
+    } else {
+        resize(Pixels(kAnchoForma), Pixels(kAltoForma - kMarcoAlto));
+        Bot4Mais->setText(kPanelOculto);
+    }
+}
+
+void Form4Opcions::MostrarPanel() {
+    SeguirTrasErro erro;
+    dao::Recordset* taboa = nullptr;
+    erro([&] {
+        taboa = &TaboaAberta(p_.TaboaSecundaria);
+        taboa->MoveFirst();
+    });
+    if (erro.Number == 0) {
+        // An empty table leaves the list as it was.
+        List4DicPersoal->clear();
+        erro([&] {
+            for (; !taboa->EOF_(); taboa->MoveNext()) {
+                const Variante termo = taboa->Fields(kCampoTermo).Value();
+                if (!termo.EsNull()) {
+                    EngadirPalabra(List4DicPersoal, termo.Texto());
+                }
+            }
+        });
+    }
+    if (!List4DicPersoal->currentItem() && List4DicPersoal->count() > 0) {
+        List4DicPersoal->setCurrentRow(0);
+    }
+    Text4Engadir->setFocus();
+}
+
+void Form4Opcions::Text4Engadir_Change() {
+    DesmarcarTodos(List4DicPersoal);
+    const QString texto = Text4Engadir->text();
+    if (texto.isEmpty()) {
+        return;
+    }
+    if (const std::optional<int> indice = BuscarPrefixo(texto, List4DicPersoal)) {
+        List4DicPersoal->item(*indice)->setSelected(true);
+    }
+}
+
+void Form4Opcions::Text4Engadir_KeyPress(int keyAscii) {
+    if (keyAscii == kTeclaEnter) {
+        Bot4EngadirDic_Click();
+        Text4Engadir->clear();
+    }
+}
+
+void Form4Opcions::DesmarcarTodos(QListWidget* lista) {
+    for (int i = 0; i < lista->count(); ++i) {
+        lista->item(i)->setSelected(false);
+    }
+}
+
+std::optional<int> Form4Opcions::BuscarPrefixo(const QString& texto, const QListWidget* lista) {
+    // The list's order compares letters without case, so the items that begin
+    // with the text, with case, lie among those that begin with it without
+    // case: a contiguous run that the halving finds.
+    int baixo = 0;
+    int alto = lista->count();
+    while (baixo < alto) {
+        const int medio = baixo + (alto - baixo) / 2;
+        if (dao::CompararGalego(lista->item(medio)->text(), texto) < 0) {
+            baixo = medio + 1;
+        } else {
+            alto = medio;
+        }
+    }
+    for (int i = baixo; i < lista->count(); ++i) {
+        const QString item = lista->item(i)->text();
+        if (dao::CompararGalego(item.left(texto.size()), texto) != 0) {
+            break;
+        }
+        if (item.startsWith(texto)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void Form4Opcions::Bot4EngadirDic_Click() {
+    const QString w = Trim(Text4Engadir->text());
+    if (w.isEmpty()) {
+        return;
+    }
+    QString minusculas = w.toLower();
+    try {
+        dao::Recordset& taboa = TaboaAberta(p_.TaboaSecundaria);
+        // The index holds a word once: one already there is not offered again.
+        taboa.Seek(QStringLiteral("="), minusculas);
+        if (!taboa.NoMatch()) {
+            AvisarPanel(QStringLiteral("Xa existe esa palabra no Dicionario do usuario"));
+            return;
+        }
+        p_.Corrector.SpellAddUdr(minusculas);
+        try {
+            taboa.AddNew();
+            taboa.Fields(kCampoTermo).SetValue(minusculas);
+            taboa.Update();
+        } catch (const ErroExecucion&) {
+            // The speller must not keep a word that the table refused.
+            SeguirTrasErro()([&] { p_.Corrector.SpellDelUdr(minusculas); });
+            throw;
+        }
+        p_.Corrector.SpellAddUdr(minusculas);
+    } catch (const ErroExecucion&) {
+        AvisarPanel(QStringLiteral("Non se puido engadir a palabra ao Dicionario do usuario"));
+        return;
+    }
+    EngadirPalabra(List4DicPersoal, w);
+    List4DicPersoal->setCurrentRow(0);
+    Text4Engadir->clear();
+}
+
+void Form4Opcions::Bot4ElimDic_Click() {
+    try {
+        dao::Recordset& taboa = TaboaAberta(p_.TaboaSecundaria);
+        int i = 0;
+        while (i < List4DicPersoal->count()) {
+            QListWidgetItem* item = List4DicPersoal->item(i);
+            if (!item->isSelected()) {
+                ++i;
+                continue;
+            }
+            taboa.Seek(QStringLiteral("="), Trim(item->text()));
+            if (taboa.NoMatch()) {
+                ++i;
+                continue;
+            }
+            taboa.Delete();
+            QString texto = item->text();
+            delete List4DicPersoal->takeItem(i);
+            p_.Corrector.SpellDelUdr(texto);
+        }
+    } catch (const ErroExecucion&) {
+        AvisarPanel(QStringLiteral("Non se puido suprimir a palabra do Dicionario do usuario"));
+    }
+}
+
+void Form4Opcions::AvisarPanel(const QString& texto) {
+    p_.Servizo->MsgBox(texto, EstiloMsgBox::vbInformation, kTitulo);
 }
 
 void Form4Opcions::Bot1Eliminar_Click() {

@@ -7,6 +7,7 @@
 #include "checking/Programa.h"
 
 #include <QDialog>
+#include <optional>
 
 // Explanations of the suggestion levels.
 inline const QString ExplicacionSimples =
@@ -57,6 +58,10 @@ class Form4Opcions : public QDialog {
     void Bot1Agregar_Click();
     void Bot1Eliminar_Click();
     void Bot4Mais_Click();
+    void Text4Engadir_Change();
+    void Text4Engadir_KeyPress(int keyAscii);
+    void Bot4EngadirDic_Click();
+    void Bot4ElimDic_Click();
 
     // Unloads the form: it closes, and the next access makes a fresh one.
     void Descargar();
@@ -68,6 +73,10 @@ class Form4Opcions : public QDialog {
   private:
     void CrearControis();
     void ConectarEventos();
+    static void DesmarcarTodos(QListWidget* lista);
+    static std::optional<int> BuscarPrefixo(const QString& texto, const QListWidget* lista);
+    void MostrarPanel();
+    void AvisarPanel(const QString& texto);
 
     Programa& p_;
     bool descargado_ = false;

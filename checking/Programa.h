@@ -4,8 +4,12 @@
 // their original widths (16-bit Booleans hold 0 and -1).
 
 #include "platform/Ortcli.h"
+#include "platform/Unidades.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
+#include "suggestions/EstadoModRegras.h"
+#include "suggestions/EstadoXeradores.h"
+#include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +69,7 @@ struct EstadoModWp8 {
 struct Programa {
     // Suggestions and checking.
     int16_t NivelSuxestions = NivelSuxestionsComplexas;
+    // True from a start until the check's first find (Word 95 and Word 97).
     int16_t PrimeiraBusca = Falso;
     int16_t ModoComezo = ModoComezoDocumento;
     uint8_t AmbitoCorreccion = 0;
@@ -122,11 +127,18 @@ struct Programa {
     // The speller library, bound at its first call.
     Ortcli Corrector;
 
+    // The machine's drives as the dictionary chooser lists them.
+    ::Unidades Unidades;
+
     // Message boxes, beep, pointer, menus and clipboard.
     Servizos* Servizo = nullptr;
 
     // Module state.
     EstadoModWp8 ModWp8;
+    EstadoModPalabras ModPalabras;
+    EstadoModHeuristicas ModHeuristicas;
+    EstadoModRegras ModRegras;
+    EstadoModTratVerbos ModTratVerbos;
 };
 
 // Empties the text under check: the end of every check.

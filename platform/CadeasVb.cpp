@@ -2,6 +2,8 @@
 
 #include "platform/ErroExecucion.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kChamadaNonValida = 5;
 
@@ -31,7 +33,19 @@ QString Mid(const QString& s, qsizetype inicio) {
 
 QString Mid(const QString& s, qsizetype inicio, qsizetype n) {
     ComprobarLonxitude(n);
-    return Mid(s, inicio).left(n);
+    if (inicio < 1) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    // Only the n characters asked for are copied, not the rest of s.
+    return inicio > s.size() ? QString() : s.mid(inicio - 1, n);
+}
+
+void PorMid(QString& s, qsizetype inicio, QStringView texto) {
+    if (inicio < 1 || inicio > s.size()) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    const qsizetype n = std::min(texto.size(), s.size() - inicio + 1);
+    s.replace(inicio - 1, n, texto.data(), n);
 }
 
 qsizetype InStr(qsizetype inicio, const QString& a, const QString& b) {

@@ -13,7 +13,10 @@
 // | 53     | file not found                            |
 // | 58     | file already exists                       |
 // | 62     | input past end of file                    |
+// | 68     | device unavailable                        |
+// | 70     | permission denied                         |
 // | 75     | path or file access error                 |
+// | 76     | path not found                            |
 // | 91     | object variable not set (Nothing)         |
 // | 94     | invalid use of Null                       |
 // | 429    | cannot create the automation object       |

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <cstdlib>
 
 int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caixa;
@@ -65,4 +66,10 @@ QString ServizosQt::TextoPortapapeis() const {
 
 void ServizosQt::BaleirarPortapapeis() {
     QGuiApplication::clipboard()->clear();
+}
+
+void ServizosQt::End() {
+    // As the run time's End: no unload handler runs and the system releases the
+    // open files; every change the program makes is already written when made.
+    std::exit(0);
 }

@@ -14,6 +14,8 @@
 // |                                 | item (its Click runs) and returns it, or null   |
 // | form.Show vbModal               | MostrarModal: returns when the form is closed   |
 // | Clipboard.SetText/GetText/Clear | the clipboard, plain text only                  |
+// | End                             | End: the program stops at once, nothing after   |
+// |                                 | it runs (the test double records it and returns)|
 
 #include <QHash>
 #include <QString>
@@ -50,6 +52,8 @@ class Servizos {
     virtual void PorTextoPortapapeis(const QString& texto) = 0;
     virtual QString TextoPortapapeis() const = 0;
     virtual void BaleirarPortapapeis() = 0;
+
+    virtual void End() = 0;
 };
 
 class ServizosQt : public Servizos {
@@ -63,6 +67,7 @@ class ServizosQt : public Servizos {
     void PorTextoPortapapeis(const QString& texto) override;
     QString TextoPortapapeis() const override;
     void BaleirarPortapapeis() override;
+    [[noreturn]] void End() override;
 
   private:
     QHash<const QWidget*, int> punteiros_;

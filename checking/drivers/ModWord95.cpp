@@ -8,6 +8,9 @@
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
+#include "suggestions/ModPalabras.h"
+#include "suggestions/ModRegras.h"
+#include "verbs/ModTratVerbos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,10 +90,22 @@ bool EsNumerico(const QString& palabra) {
 
 namespace {
 
+// A find passes over a selection equal to its text, as the next stop after a
+// word needs; the check's first find starts at the selection's start instead,
+// so that a checked selection of exactly the word finds that word.
+SelectionWord97& SeleccionParaBuscar(Programa& p) {
+    SelectionWord97& seleccion = p.ObxProcesador.Word97().selection();
+    if (p.PrimeiraBusca) {
+        p.PrimeiraBusca = Falso;
+        seleccion.Collapse(wdCollapseStart);
+    }
+    return seleccion;
+}
+
 // Replaces the next occurrence of palabra, from the selection on, by the
 // speller's change text.
 void CambiarNoDocumento(Programa& p, const QString& palabra, const QString& cambio) {
-    FindWord97& find = p.ObxProcesador.Word97().selection().find();
+    FindWord97& find = SeleccionParaBuscar(p).find();
     find.ClearFormatting();
     find.Text(palabra);
     find.Forward(true);
@@ -144,9 +159,7 @@ bool ComprobarPalabra(Programa& p, QString& palabra) {
     if (naSecundaria || nosExternos) {
         return true;
     }
-    // The verb-form check comes with the verb analyser; until then a word no
-    // dictionary holds is rejected.
-    return false;
+    return ComprobarFormaVerbal(p, lw);
 }
 
 void MostrarFinCorreccion(Programa& p) {
@@ -167,8 +180,12 @@ void CorrixirWord97(Programa& p, Form1& form) {
         p.Suxestions =
             UnirSuxestions(p.Suxestions, DividirSuxestions(QuitarCaracteresControl(suxestions)));
         p.Servizo->Beep();
-        p.ObxProcesador.Word97().selection().find().Execute(
-            {.findtext = palabra, .MatchWholeWord = true, .wrap = wdFindContinue});
+        // In the word's own case: "vigo" is not "Vigo". Every change then checks
+        // that the selection holds exactly the word shown.
+        SeleccionParaBuscar(p).find().Execute({.findtext = palabra,
+                                               .MatchCase = true,
+                                               .MatchWholeWord = true,
+                                               .wrap = wdFindContinue});
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);
@@ -185,11 +202,61 @@ void CorrixirWord97(Programa& p, Form1& form) {
     p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
 }
 
+namespace {
+
+// Words of up to this length get no rule-based suggestions at the complex
+// level, and words of up to the next none from the similarity suggester.
+constexpr qsizetype MaxLonxitudeSenRegras = 3;
+constexpr qsizetype MaxLonxitudeSenSemellanza = 2;
+// The similarity suggester runs only while the list holds at most this many.
+constexpr int16_t MaxSuxestionsAntesDaSemellanza = 8;
+
+}  // namespace
+
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+    if (p.NivelSuxestions == NivelSuxestionsNingunha) {
+        return;
+    }
+    const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;
+    if (p.NivelSuxestions == NivelSuxestionsSimples || n > MaxLonxitudeSenRegras) {
+        XerarSuxestionsPorRegras(p, palabra);
+    }
+    XerarSuxestionsHeuristicas(p, palabra);
+    if (complexas && n > MaxLonxitudeSenSemellanza &&
+        p.NumSuxestions <= MaxSuxestionsAntesDaSemellanza) {
+        XerarSuxestionsPorSemellanza(p, palabra);
+    }
+}
+
 void CorrixirWord95(Programa& p, Form1& form) {
-    // Words are not walked yet: the check ends as at the end of the text.
+    FachadaWordBasic& wordBasic = p.ObxProcesador.WordBasic();
+    while (!p.FinTexto) {
+        QString palabra = ObterSeguintePalabraWord(p);
+        QuitarGuionsExtremos(palabra);
+        if (ComprobarPalabra(p, palabra)) {
+            continue;
+        }
+        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size());
+        p.Servizo->Beep();
+        // The first search of a check starts where the start left the cursor;
+        // every later one starts past the word selected before.
+        if (p.PrimeiraBusca == Falso) {
+            wordBasic.carácterderecha(1, 0);
+        } else {
+            p.PrimeiraBusca = Falso;
+        }
+        wordBasic.EdiciónBuscar(
+            {.Buscar = palabra, .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+        form.Text1PActual->setText(palabra);
+        if (p.NivelSuxestions != NivelSuxestionsNingunha) {
+            EncherListaSuxestions(p, form.List1, palabra);
+        }
+        form.AmosarParado();
+        return;
+    }
     form.AmosarInactivo();
     p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
     MostrarFinCorreccion(p);
-    p.ObxProcesador.WordBasic().palabraizquierda(1, 0);
+    wordBasic.palabraizquierda(1, 0);
     BaleirarTexto(p);
 }

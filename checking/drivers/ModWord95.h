@@ -37,8 +37,14 @@ bool ComprobarPalabra(Programa& p, QString& palabra);
 // shows it in the dialog with the speller's suggestions, or ends the check.
 void CorrixirWord97(Programa& p, Form1& form);
 
-// The Word 95 driver. Its suggestion generators come with the generators'
-// module; until then it ends the check at once.
+// The program's own suggestion generators for a rejected word, by the
+// suggestion level and the length n of the word as found: the rule-based
+// generator, the heuristic one and the similarity one, in this order. Both the
+// Word 95 and the WordPerfect driver use it. palabra is in lower case.
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n);
+
+// The Word 95 driver: walks the text to the next rejected word and shows it
+// in the dialog with the program's own suggestions, or ends the check.
 void CorrixirWord95(Programa& p, Form1& form);
 
 // Ends a check: the dialog idle, the end message by what the check covered.

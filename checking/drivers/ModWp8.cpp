@@ -6,6 +6,9 @@
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/procesador/FachadaPerfectScript.h"
+#include "suggestions/ModHeuristicas.h"
+
+#include <QLineEdit>
 
 QString ObterSeguintePalabraWp8(Programa& p) {
     return ObterSeguintePalabra(p, CopiaTokenizador::Wp8);
@@ -19,9 +22,59 @@ int32_t LocalizarSeparadorWp8(const QString& token) {
     return LocalizarSeparador(token, CopiaTokenizador::Wp8);
 }
 
+int16_t ObterTextoBuscaWp8(const Programa& p, const QString& palabra, QString& textoBusca) {
+    const qsizetype guion = palabra.indexOf(QLatin1Char('-'));
+    if (guion >= 0) {
+        textoBusca = palabra.left(guion);
+        return 0;
+    }
+    textoBusca = palabra;
+    return p.ModWp8.BuscaPalabraCompleta;
+}
+
+namespace {
+
+// A search text cut from a hyphenated word is extended to the whole word only
+// when it is longer than this.
+constexpr qsizetype MaxLonxitudeSenEstender = 3;
+
+}  // namespace
+
 void CorrixirWp8(Programa& p, Form1& form) {
+    // Every step runs even when the one before it failed: a failing verdict
+    // leads into the steps of a rejected word.
     SeguirTrasErro seguir;
-    // Words are not walked yet: the check ends as at the end of the text.
+    while (!p.FinTexto) {
+        QString palabra;
+        QString textoBusca;
+        bool aceptada = false;
+        seguir([&] { p.ModWp8.BuscaPalabraCompleta = 1; });
+        seguir([&] { palabra = ObterSeguintePalabraWp8(p); });
+        seguir([&] { QuitarGuionsExtremos(palabra); });
+        seguir([&] { p.ModWp8.BuscaPalabraCompleta = ObterTextoBuscaWp8(p, palabra, textoBusca); });
+        seguir([&] { aceptada = ComprobarPalabra(p, palabra); });
+        if (aceptada) {
+            continue;
+        }
+        seguir([&] { XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size()); });
+        FachadaPerfectScript& wp = p.ObxProcesador.PerfectScript();
+        seguir([&] { wp.SearchString(textoBusca); });
+        seguir([&] { wp.SearchCaseSensitive(1); });
+        seguir([&] { wp.SearchFindWholeWordsOnly(p.ModWp8.BuscaPalabraCompleta); });
+        seguir([&] { wp.SearchNext(0); });
+        if (textoBusca != palabra && p.ModWp8.BuscaPalabraCompleta == 0 &&
+            textoBusca.size() > MaxLonxitudeSenEstender) {
+            seguir([&] { wp.selectword(); });
+        }
+        seguir([&] { wp.quit(); });
+        seguir([&] { form.Text1PActual->setText(palabra); });
+        if (p.NivelSuxestions != NivelSuxestionsNingunha) {
+            seguir([&] { EncherListaSuxestions(p, form.List1, palabra); });
+        }
+        seguir([&] { p.Servizo->Beep(); });
+        seguir([&] { form.AmosarParado(); });
+        return;
+    }
     seguir([&] { MostrarFinCorreccion(p); });
     seguir([&] {
         form.AmosarInactivo();

@@ -9,7 +9,12 @@ QString ObterSeguintePalabraWp8(Programa& p);
 int32_t LocalizarInicioPalabraWp8(Programa& p);
 int32_t LocalizarSeparadorWp8(const QString& token);
 
-// The WordPerfect 8 driver. Its suggestion generators come with the
-// generators' module; until then it ends the check at once. Its failures are
-// skipped.
+// The WordPerfect 8 driver: as the Word 95 one, but every failing step is
+// skipped and the next one runs.
 void CorrixirWp8(Programa& p, Form1& form);
+
+// The text to search for a word, and whether to search it as a whole word: a
+// hyphenated word is searched by its part before the first hyphen, also
+// inside longer words; any other word as it is, whole when the reader took it
+// whole (BuscaPalabraCompleta).
+int16_t ObterTextoBuscaWp8(const Programa& p, const QString& palabra, QString& textoBusca);

@@ -154,6 +154,21 @@ TEST_F(Correccion, CastelanismoMarcadoEEscollerDaLista) {
     EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
 }
 
+// The sample document on the product's database, as scripts/run starts it:
+// the first stop is a castilianism of the generated table, with its Galician
+// term first in the list and marked.
+TEST_F(Correccion, ExemploParaNunCastelanismoXerado) {
+    proba_.CopiarVolgaCompleta();
+    Arrancar(LerFicheiro(RutaFonte("data/exemplo.txt")));
+    Comezar();
+    EsperarParado("ventana");
+    ASSERT_GT(form_->List1->count(), 0);
+    EXPECT_EQ(form_->List1->item(0)->text(), "+ventá");
+    EXPECT_EQ(form_->Text1Cambiar->text(), "ventá");
+    form_->Bot1Cambiar->click();
+    EXPECT_TRUE(proba_.Documento->Bytes().contains("Desde a ventá da cociña"));
+}
+
 TEST_F(Correccion, NivelSenSuxestionsDeixaAListaBaleira) {
     Arrancar("unha cassa");
     p().NivelSuxestions = NivelSuxestionsNingunha;

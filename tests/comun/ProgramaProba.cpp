@@ -16,7 +16,7 @@ ProgramaProba::ProgramaProba(bool abrir) : Escritorio_(std::make_unique<Escritor
     P.Rutas[1] = Sistema.CrearCartafol(QStringLiteral("datos"));
     // The built databases use the build's own password setting.
     P.Contrasinal = LerContrasinalConf(RutaBuild(QString()));
-    CopiarBase(QStringLiteral("volga.lqd"));
+    CopiarVolgaProba();
     if (abrir) {
         AbrirBaseLexica(P);
     }
@@ -27,6 +27,19 @@ QString ProgramaProba::CopiarBase(const QString& nome) const {
     QFile::copy(RutaBuild(QStringLiteral("data/") + nome), destino);
     QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return destino;
+}
+
+QString ProgramaProba::CopiarVolgaProba() const {
+    const QString destino = P.Rutas[1] + QStringLiteral("/volga.lqd");
+    QFile::copy(RutaBuild(QStringLiteral("tests/fixtures/volga.lqd")), destino);
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return destino;
+}
+
+QString ProgramaProba::CopiarVolgaCompleta() const {
+    const QString destino = P.Rutas[1] + QStringLiteral("/volga.lqd");
+    QFile::remove(destino);
+    return CopiarBase(QStringLiteral("volga.lqd"));
 }
 
 void ProgramaProba::InstalarCorrector() {

@@ -1,6 +1,7 @@
 #pragma once
 // A program state over a host folder of its own, with an install folder, a data
-// folder holding a copy of the built volga.lqd, and the recording services.
+// folder holding a copy of the tests' small volga.lqd (tests/fixtures), and the
+// recording services.
 
 #include "CartafolProba.h"
 #include "DocumentoAberto.h"
@@ -17,6 +18,10 @@ class ProgramaProba {
 
     // Copies a built database (build/data/NAME) into the data folder.
     QString CopiarBase(const QString& nome) const;
+    // The tests' volga.lqd (sample rows), as the constructor puts it in the
+    // data folder; the product's full one (generated lexicon), in its place.
+    QString CopiarVolgaProba() const;
+    QString CopiarVolgaCompleta() const;
 
     // Puts the built speller library into the host folder and the dictionary
     // file into the install folder, and initialises the library.

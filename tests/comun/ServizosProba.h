@@ -28,6 +28,8 @@ class ServizosProba : public Servizos {
     void PorTextoPortapapeis(const QString& texto) override { Portapapeis = texto; }
     QString TextoPortapapeis() const override { return Portapapeis; }
     void BaleirarPortapapeis() override;
+    // Records the end and returns, so that the test goes on to look.
+    void End() override { ++Finais; }
 
     QList<MensaxeMostrada> Mensaxes;
     int Pitidos = 0;
@@ -40,6 +42,7 @@ class ServizosProba : public Servizos {
     std::function<void(QDialog*)> AccionModal;
     QString Portapapeis;
     int Baleirados = 0;
+    int Finais = 0;  // times the program would have ended
 
   private:
     QHash<const QWidget*, int> punteiros_;

@@ -1,6 +1,8 @@
-// The sample databases that the build makes: their schema, stored queries and
-// rows, and their protection. They are opened shared and read-only, so that
-// tests running at once do not lock each other out.
+// The databases that the build makes: the tests' volga.lqd (the product's
+// schema, stored queries and hand-written rows with sample lexicon rows), the
+// product's volga.lqd and the sample external dictionary: their schema, rows
+// and protection. They are opened shared and read-only, so that tests running
+// at once do not lock each other out.
 
 #include "platform/dao/Contrasinal.h"
 #include "platform/dao/Dao.h"
@@ -15,10 +17,14 @@
 
 namespace {
 
-std::unique_ptr<dao::Database> AbrirBuild(const char* nome) {
+const char* const kVolgaProba = "tests/fixtures/volga.lqd";
+const char* const kVolga = "data/volga.lqd";
+
+// ruta: the database's path inside the build folder.
+std::unique_ptr<dao::Database> AbrirBuild(const char* ruta) {
     const QString contrasinal = LerContrasinalConf(RutaBuild(QString()));
-    return dao::OpenDatabase(RutaBuild(QStringLiteral("data/") + QString::fromUtf8(nome)), false,
-                             true, QStringLiteral(";pwd=") + contrasinal);
+    return dao::OpenDatabase(RutaBuild(QString::fromUtf8(ruta)), false, true,
+                             QStringLiteral(";pwd=") + contrasinal);
 }
 
 struct CasoTaboa {
@@ -32,7 +38,7 @@ class TaboasVolga : public ::testing::TestWithParam<CasoTaboa> {};
 
 TEST_P(TaboasVolga, AbrenCoSeuIndiceEOsSeusCampos) {
     const CasoTaboa& caso = GetParam();
-    auto db = AbrirBuild("volga.lqd");
+    auto db = AbrirBuild(kVolgaProba);
     auto t = db->OpenRecordset(QString::fromUtf8(caso.Taboa), dao::dbOpenTable);
     t->Index(QString::fromUtf8(caso.Indice));
     t->Seek("=", QString::fromUtf8(caso.Clave));
@@ -62,15 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTaboa{"non_suxerir", "palabra", "Merda", {}}));
 
 TEST(Volga, ODiccionarioSecundarioEstaBaleiro) {
-    auto db = AbrirBuild("volga.lqd");
-    auto t = db->OpenRecordset("diccionario secundario", dao::dbOpenTable);
-    t->Index("termo");
-    EXPECT_TRUE(t->EOF_());
-    EXPECT_EQ(t->RecordCount(), 0);
+    for (const char* ruta : {kVolgaProba, kVolga}) {
+        auto db = AbrirBuild(ruta);
+        auto t = db->OpenRecordset("diccionario secundario", dao::dbOpenTable);
+        t->Index("termo");
+        EXPECT_TRUE(t->EOF_()) << ruta;
+        EXPECT_EQ(t->RecordCount(), 0) << ruta;
+    }
 }
 
 TEST(Volga, UnCastelanismoTenOsSeusTermosSeguidos) {
-    auto db = AbrirBuild("volga.lqd");
+    auto db = AbrirBuild(kVolgaProba);
     auto t = db->OpenRecordset("dubidas", dao::dbOpenTable);
     t->Index("termocastelan");
     t->Seek("=", QStringLiteral("ventana"));
@@ -83,7 +91,7 @@ TEST(Volga, UnCastelanismoTenOsSeusTermosSeguidos) {
 }
 
 TEST(Volga, OsVerbosTenRaizAcentuadaOuNull) {
-    auto db = AbrirBuild("volga.lqd");
+    auto db = AbrirBuild(kVolgaProba);
     auto t = db->OpenRecordset("dubidas verbos", dao::dbOpenTable);
     t->Index("raiz erronea");
     t->Seek("=", QStringLiteral("llam"));
@@ -104,7 +112,7 @@ class ConsultasVolga : public ::testing::TestWithParam<CasoConsulta> {};
 
 TEST_P(ConsultasVolga, DanOsCamposQueLenOsChamadores) {
     const CasoConsulta& caso = GetParam();
-    auto db = AbrirBuild("volga.lqd");
+    auto db = AbrirBuild(kVolgaProba);
     dao::QueryDef* q = db->QueryDefs(QString::fromUtf8(caso.Nome));
     for (const auto& [nome, valor] : caso.Parametros) {
         q->Parameters(nome).SetValue(valor);
@@ -166,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Consulta dubidas desiraices", {{"desinencia dubida", "llam"}}, "raiz valida", {}}));
 
 TEST(Volga, SenClaveNonSePodeLer) {
-    const QByteArray ruta = RutaBuild(QStringLiteral("data/volga.lqd")).toUtf8();
+    const QByteArray ruta = RutaBuild(QString::fromUtf8(kVolga)).toUtf8();
     EXPECT_FALSE(LerFicheiro(QString::fromUtf8(ruta)).startsWith("SQLite format 3"));
     sqlite3* base = nullptr;
     ASSERT_EQ(sqlite3_open_v2(ruta.constData(), &base, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -177,7 +185,7 @@ TEST(Volga, SenClaveNonSePodeLer) {
 }
 
 TEST(TermosExemplo, ODiccionarioExternoBuscaPolaClaveTermo) {
-    auto db = AbrirBuild("termos-exemplo.lqd");
+    auto db = AbrirBuild("data/termos-exemplo.lqd");
     auto t = db->OpenRecordset("tabla de termos", dao::dbOpenTable);
     t->Index("termo");
     for (const char* palabra : {"ordenador", "Teclado", "ligazón", "CONTRASINAL"}) {

@@ -43,6 +43,15 @@ done
 [ -x "$instalacion/tolvek" ] || mal "tolvek non é executable"
 [ "$(readlink "$instalacion/Tolvek.exe")" = tolvek ] || mal "Tolvek.exe non leva a tolvek"
 cmp -s "$fonte/data/vornelt.lex" "$instalacion/vornelt.lex" || mal "vornelt.lex distinto"
+# The installed volga.lqd holds the rows that the build generated. The sqlcipher
+# shell gets the password on its input, never on its command line.
+filas() {
+  printf "PRAGMA key='%s';\nSELECT count(*) FROM \"%s\" NOT INDEXED;\n" \
+    "$(sed -n 's/^contrasinal=//p' "$build/tolvek.conf")" "$2" | sqlcipher -batch "$1" | tail -n 1
+}
+xeradas="$(wc -l <"$build/data/xerado/diccionario-principal.tsv")"
+[ "$(filas "$datos/volga.lqd" "diccionario principal")" = "$xeradas" ] ||
+  mal "volga.lqd instalado sen as $xeradas entradas xeradas do léxico"
 # A second run keeps the database that the user may have added words to.
 cmp -s "$tmp/volga-primeira.lqd" "$datos/volga.lqd" || mal "volga.lqd refeito na segunda execución"
 

@@ -1,0 +1,173 @@
+// bench_suxestions [--nivel 0|1] [--corrector] FILE: the suggestions of each
+// word of FILE (one a line) and the time each takes.
+//
+// Each word goes the Word 95 driver's way at the chosen level (1 when not
+// given): the verdict, which puts the castilianism terms and the verb
+// corrections into the list, then the rule-based, heuristic and similarity
+// generators by level and length, then the dialog's list. Standard output gets
+// "word<TAB>suggestion1|suggestion2|..." in the list's order (marks and all);
+// standard error the number of words, the median and 99th percentile time per
+// word and the slowest word. With --corrector the speller library's own
+// suggestion call (SpellSuggestChar) is measured on the same words instead.
+
+#include "bench/Instalacion.h"
+#include "checking/drivers/ModWord95.h"
+#include "platform/Servizos.h"
+#include "suggestions/ModHeuristicas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+// Nothing waits for a person: messages go to standard error, and the end of
+// the program ends the benchmark with a failure.
+class ServizosBench : public Servizos {
+  public:
+    int MsgBox(const QString& texto, int /*estilo*/, const QString& /*titulo*/) override {
+        QTextStream(stderr) << "mensaxe: " << texto << '\n';
+        return vbOK;
+    }
+    void Beep() override {}
+    void PorMousePointer(QWidget* /*forma*/, int /*punteiro*/) override {}
+    int MousePointer(const QWidget* /*forma*/) const override { return 0; }
+    QAction* PopupMenu(QMenu* /*menu*/, QWidget* /*forma*/) override { return nullptr; }
+    int MostrarModal(QDialog* /*forma*/) override { return 0; }
+    void PorTextoPortapapeis(const QString& /*texto*/) override {}
+    QString TextoPortapapeis() const override { return {}; }
+    void BaleirarPortapapeis() override {}
+    void End() override {
+        QTextStream(stderr) << "bench_suxestions: o programa remataría aquí\n";
+        std::exit(1);
+    }
+};
+
+struct Opcions {
+    int16_t Nivel = NivelSuxestionsComplexas;
+    bool Corrector = false;
+    QString Ficheiro;
+};
+
+Opcions LerOpcions(const QStringList& argumentos) {
+    Opcions o;
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (a == QStringLiteral("--nivel") && i + 1 < argumentos.size()) {
+            const QString nivel = argumentos[++i];
+            if (nivel != QStringLiteral("0") && nivel != QStringLiteral("1")) {
+                Fallar(QStringLiteral("--nivel é 0 ou 1"));
+            }
+            o.Nivel = static_cast<int16_t>(nivel.toInt());
+        } else if (a == QStringLiteral("--corrector")) {
+            o.Corrector = true;
+        } else if (o.Ficheiro.isEmpty() && !a.startsWith(QStringLiteral("--"))) {
+            o.Ficheiro = a;
+        } else {
+            Fallar(QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO"));
+        }
+    }
+    if (o.Ficheiro.isEmpty()) {
+        Fallar(QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO"));
+    }
+    return o;
+}
+
+// The Word 95 driver's steps for a rejected word, up to the filled list.
+QStringList SuxestionsDoPrograma(Programa& p, QListWidget& lista, const QString& lida) {
+    QString palabra = lida;
+    QuitarGuionsExtremos(palabra);
+    ComprobarPalabra(p, palabra);
+    XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size());
+    lista.clear();
+    EncherListaSuxestions(p, &lista, palabra);
+    QStringList r;
+    if (lista.isEnabled()) {
+        for (int i = 0; i < lista.count(); ++i) {
+            r << lista.item(i)->text();
+        }
+    }
+    return r;
+}
+
+QStringList SuxestionsDoCorrector(Programa& p, const QString& lida) {
+    QString palabra = lida;
+    return DividirSuxestions(QuitarCaracteresControl(p.Corrector.SpellSuggestChar(palabra)));
+}
+
+double Percentil(std::vector<double> tempos, double fraccion) {
+    if (tempos.empty()) {
+        return 0;
+    }
+    std::sort(tempos.begin(), tempos.end());
+    const auto i =
+        static_cast<std::size_t>(fraccion * static_cast<double>(tempos.size() - 1) + 0.5);
+    return tempos[std::min(i, tempos.size() - 1)];
+}
+
+int Executar(const QStringList& argumentos) {
+    const Opcions o = LerOpcions(argumentos);
+    const QStringList palabras = LerTexto(o.Ficheiro).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    ServizosBench servizos;
+    Instalacion instalacion;
+    Programa& p = instalacion.P();
+    p.Servizo = &servizos;
+    p.TipoProcesador = TipoProcesadorWord95;
+    p.NivelSuxestions = o.Nivel;
+    IniciarTaboasHeuristicas(p);
+    QListWidget lista;
+
+    QTextStream saida(stdout);
+    std::vector<double> tempos;
+    QString maisLenta;
+    double maximo = -1;
+    for (const QString& linea : palabras) {
+        const QString palabra = linea.trimmed();
+        if (palabra.isEmpty()) {
+            continue;
+        }
+        QElapsedTimer reloxo;
+        reloxo.start();
+        const QStringList suxestions = o.Corrector ? SuxestionsDoCorrector(p, palabra)
+                                                   : SuxestionsDoPrograma(p, lista, palabra);
+        const double ms = static_cast<double>(reloxo.nsecsElapsed()) / 1e6;
+        tempos.push_back(ms);
+        if (ms > maximo) {
+            maximo = ms;
+            maisLenta = palabra;
+        }
+        saida << palabra << '\t' << suxestions.join(QLatin1Char('|')) << '\n';
+    }
+    saida.flush();
+    QTextStream erro(stderr);
+    erro.setRealNumberNotation(QTextStream::FixedNotation);
+    erro.setRealNumberPrecision(2);
+    erro << (o.Corrector ? "SpellSuggestChar" : "Word 95, nivel ")
+         << (o.Corrector ? "" : QString::number(o.Nivel)) << '\n'
+         << "palabras " << tempos.size() << '\n'
+         << "mediana " << Percentil(tempos, 0.5) << " ms\n"
+         << "p99 " << Percentil(tempos, 0.99) << " ms\n"
+         << "máis lenta: " << maisLenta << " (" << maximo << " ms)\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The dialog's list box needs a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication aplicacion(argc, argv);
+    try {
+        return Executar(QCoreApplication::arguments());
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "bench_suxestions: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// File statements of the original run time, over host paths.
+
+#include <QString>
+
+// FileCopy: copies a file, replacing the target. The copy is written beside
+// the target under a temporary name and put in its place only when whole, so
+// a failure leaves the target as it was and nothing half-written. Raises 53
+// when the source is missing and 75 when a file cannot be read or written.
+void FileCopy(const QString& orixe, const QString& destino);

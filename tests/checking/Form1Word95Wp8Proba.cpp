@@ -1,0 +1,216 @@
+// Whole checks of Word 95 and WordPerfect documents through the dialog, against
+// the word processor's call log and the document file on disk.
+#include "checking/Form1.h"
+
+#include "ProgramaProba.h"
+#include "platform/procesador/Documento.h"
+#include "platform/procesador/FachadaPerfectScript.h"
+#include "platform/procesador/FachadaWordBasic.h"
+#include "platform/procesador/ProcesadorEnExecucion.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const MensaxeMostrada kFinDocumento{"Acabouse de corrixir o documento", 64, "Corvane Tolvek"};
+const MensaxeMostrada kFinSeleccion{"Acabouse de corrixir a selección", 64, "Corvane Tolvek"};
+
+class CorreccionPropia : public ::testing::Test {
+  protected:
+    // tipo "2" Word 95, "0" WordPerfect.
+    void Arrancar(const QString& tipo, const QByteArray& texto, const QByteArray& seleccion = {}) {
+        tipo_ = tipo;
+        proba_.Instalar();
+        proba_.AbrirSoDocumento(texto, seleccion);
+        form_ = std::make_unique<Form1>(p(), *proba_.Escritorio_);
+        ASSERT_TRUE(form_->Form1_Initialize() && form_->Form1_Load(tipo));
+    }
+    void Comezar(Qt::MouseButton boton = Qt::LeftButton) {
+        proba_.Servizos.EleccionMenu = "Mnu1";
+        QTest::mousePress(form_->Bot1Comenzar, boton);
+    }
+    // The calls made since the last look.
+    QStringList Chamadas() {
+        const ObxProcesador obx = proba_.Escritorio_->CrearObxectoProcesador(
+            tipo_ == "2" ? "word.basic" : "wordperfect.perfectscript");
+        const QStringList todas =
+            tipo_ == "2" ? obx.WordBasic().Chamadas() : obx.PerfectScript().Chamadas();
+        const QStringList novas = todas.mid(vistas_);
+        vistas_ = todas.size();
+        return novas;
+    }
+    Documento& Doc() { return proba_.Escritorio_->Procesador()->documento(); }
+    QString Seleccionado() { return Doc().TextoDe(Doc().Seleccion()); }
+    QStringList Lista() {
+        QStringList r;
+        for (int i = 0; i < form_->List1->count(); ++i) {
+            r << form_->List1->item(i)->text();
+        }
+        return r;
+    }
+    void EsperarParado(const QString& palabra, const QString& seleccionado) {
+        EXPECT_EQ(form_->Text1PActual->text(), palabra);
+        EXPECT_EQ(Seleccionado(), seleccionado);
+        EXPECT_TRUE(form_->Bot1Seguir->isEnabled());
+        EXPECT_FALSE(form_->Bot1Comenzar->isEnabled());
+        EXPECT_TRUE(form_->isEnabled());
+        EXPECT_EQ(proba_.Servizos.MousePointer(form_.get()), 0);
+    }
+    void EsperarInactivo() {
+        EXPECT_TRUE(form_->Bot1Comenzar->isEnabled());
+        EXPECT_FALSE(form_->Bot1Seguir->isEnabled());
+        EXPECT_FALSE(form_->Bot1Deter->isEnabled());
+        EXPECT_TRUE(form_->isEnabled());
+        EXPECT_TRUE(form_->Text1PActual->text().isEmpty());
+        EXPECT_EQ(form_->List1->count(), 0);
+        EXPECT_EQ(proba_.Servizos.MousePointer(form_.get()), 0);
+        EXPECT_TRUE(p().TextoRestante.isEmpty());
+    }
+    Programa& p() { return proba_.P; }
+
+    ProgramaProba proba_{false};
+    std::unique_ptr<Form1> form_;
+    QString tipo_;
+    qsizetype vistas_ = 0;
+};
+
+TEST_F(CorreccionPropia, Word95DocumentoEnteiro) {
+    Arrancar("2", "Unha cassa e outra cassa.\r\nFin.");
+    Comezar();
+    // The first search of the check: no move to the right before it.
+    EXPECT_EQ(Chamadas(),
+              (QStringList{"ObtenerPosIniSel", "ObtenerPosFinalSel", "principiodedocumento 0",
+                           "findedocumento 1", "edicióncopiar", "carácterizquierda",
+                           R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                           R"(PalabraCompleta:=1, Formato:=0)"}));
+    EsperarParado("cassa", "cassa");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{5, 10}));
+    EXPECT_EQ(proba_.Servizos.Pitidos, 1);
+    EXPECT_TRUE(Lista().contains("casa")) << Lista().join(' ').toStdString();
+
+    // Every later search after one move to the right.
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas(), (QStringList{"carácterderecha 1, 0",
+                                       R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                                       R"(PalabraCompleta:=1, Formato:=0)"}));
+    EsperarParado("cassa", "cassa");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{19, 24}));
+
+    form_->Text1Cambiar->setText("casa");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(Chamadas(), (QStringList{R"(insertar "casa")", "palabraizquierda 1, 0"}));
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_EQ(proba_.Documento->Bytes(), "Unha cassa e outra casa.\r\nFin.");
+    EXPECT_EQ(p().FinTexto, Falso);
+}
+
+TEST_F(CorreccionPropia, Word95SeleccionRemataUnhaPalabraAEsquerda) {
+    Arrancar("2", "Unha cassa e outra cassa.", "0,10");
+    Comezar(Qt::RightButton);
+    EsperarParado("cassa", "cassa");
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas().mid(4), (QStringList{R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                                              R"(PalabraCompleta:=1, Formato:=0)",
+                                              "palabraizquierda 1, 0"}));
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinSeleccion});
+    EsperarInactivo();
+    EXPECT_EQ(Doc().Seleccion(), (Rango{5, 5}));
+}
+
+TEST_F(CorreccionPropia, NivelSenSuxestionsListaBaleira) {
+    // Level 2: the word is shown with an empty list and nothing generated.
+    Arrancar("2", "Unha cassa.");
+    p().NivelSuxestions = NivelSuxestionsNingunha;
+    form_->Opcions();  // loaded: its level stays as set here
+    Comezar();
+    EsperarParado("cassa", "cassa");
+    EXPECT_EQ(form_->List1->count(), 0);
+    EXPECT_EQ(p().NumSuxestions, 0);
+}
+
+TEST_F(CorreccionPropia, WordPerfectDocumentoEnteiro) {
+    Arrancar("0", "Unha cassa, cantá-lo, xé-lo e qz'auga.\r\nFin.");
+    Comezar();
+    Chamadas();
+    EsperarParado("cassa", "cassa");
+    EXPECT_TRUE(Lista().contains("casa")) << Lista().join(' ').toStdString();
+    EXPECT_EQ(proba_.Servizos.Pitidos, 1);
+
+    // A hyphenated word: its part before the hyphen, inside words too, then
+    // the whole word around it.
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas(),
+              (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
+                           "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword", "quit"}));
+    EsperarParado("cantá-lo", "cantá-lo");
+
+    // Three characters or fewer before the hyphen: not extended.
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "xé")", "SearchCaseSensitive 1",
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "quit"}));
+    EsperarParado("xé-lo", "xé");
+
+    // Cut at the apostrophe: searched without the whole-word option.
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "qz")", "SearchCaseSensitive 1",
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "quit"}));
+    EsperarParado("qz", "qz");
+
+    form_->Text1Cambiar->setText("da");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(Chamadas(), (QStringList{R"(Type "da")", "quit", "posdoctop", "quit"}));
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_EQ(proba_.Documento->Bytes(), "Unha cassa, cantá-lo, xé-lo e da'auga.\r\nFin.");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
+}
+
+TEST_F(CorreccionPropia, WordPerfectSeleccionRemataNoComezo) {
+    Arrancar("0", "Outra cousa. Unha cassa fin.", "13,28");
+    Comezar();
+    EsperarParado("cassa", "cassa");
+    // Taken whole up to a blank: a whole-word search.
+    EXPECT_EQ(Chamadas().mid(7),
+              (QStringList{R"(SearchString "cassa")", "SearchCaseSensitive 1",
+                           "SearchFindWholeWordsOnly 1", "SearchNext 0", "quit"}));
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Chamadas(), (QStringList{"posdoctop", "quit"}));
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinSeleccion});
+    EsperarInactivo();
+    EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
+}
+
+// The user dictionary holds the word, but reading it fails: Word 95 reports
+// the failure and goes idle; WordPerfect skips the failing step, so the word
+// is taken as rejected and shown.
+class FalloNoVeredicto : public CorreccionPropia {
+  protected:
+    void ComezarConDiccionarioPersoalRoto(const QString& tipo) {
+        Arrancar(tipo, "Unha cassa fin.");
+        p().TaboaSecundaria->AddNew();
+        p().TaboaSecundaria->Fields("termo").SetValue(QStringLiteral("cassa"));
+        p().TaboaSecundaria->Update();
+        p().TaboaSecundaria->Close();
+        Comezar();
+    }
+};
+
+TEST_F(FalloNoVeredicto, Word95AvisaEQuedaInactivo) {
+    ComezarConDiccionarioPersoalRoto("2");
+    EXPECT_EQ(proba_.Servizos.Mensaxes,
+              (QList<MensaxeMostrada>{{"Non se puido acceder ao obxecto", 64, "Corvane Tolvek"}}));
+    EsperarInactivo();
+}
+
+TEST_F(FalloNoVeredicto, WordPerfectSegueEParaNaPalabra) {
+    ComezarConDiccionarioPersoalRoto("0");
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado("cassa", "cassa");
+}
+
+}  // namespace

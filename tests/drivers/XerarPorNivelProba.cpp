@@ -1,0 +1,79 @@
+// Which generators run for a rejected word, by level and length.
+#include "checking/drivers/ModWord95.h"
+
+#include "BaseProba.h"
+#include "ImprimirQt.h"
+#include "ProgramaProba.h"
+#include "ServizosProba.h"
+#include "suggestions/ModHeuristicas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "cal" is one slip from "ca" and "xanelo" from "xanela"; "caaa" and
+// "xanelaso" are two away, so only the similarity suggester finds them.
+class XerarPorNivel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        base_ = std::make_unique<BaseProba>(
+            "CREATE TABLE \"diccionario principal\" (entrada TEXT COLLATE GALEGO NOT NULL);\n"
+            "CREATE INDEX entrada ON \"diccionario principal\" (entrada);\n"
+            "CREATE TABLE \"diccionario secundario\" (termo TEXT COLLATE GALEGO NOT NULL);\n"
+            "CREATE INDEX termo ON \"diccionario secundario\" (termo);\n"
+            "CREATE TABLE consultas_gardadas (nome TEXT COLLATE GALEGO PRIMARY KEY, sql TEXT);\n"
+            "INSERT INTO consultas_gardadas VALUES ('consulta primeira aproximacion',\n"
+            "'SELECT entrada FROM \"diccionario principal\" WHERE entrada >= :patron\n"
+            " AND entrada < :patron || char(1114111)\n"
+            " AND length(entrada) BETWEEN :tamano1 AND :tamano2 ORDER BY entrada');\n"
+            "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('xanelo'),"
+            " ('xanelaso');\n");
+        db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
+        p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
+        p.TaboaPrincipal->Index("entrada");
+        p.TaboaSecundaria = db_->OpenRecordset("diccionario secundario");
+        p.TaboaSecundaria->Index("termo");
+        p.ConsultaAproximacion = db_->QueryDefs("consulta primeira aproximacion");
+        IniciarTaboasHeuristicas(p);
+    }
+    void TearDown() override {
+        p.TaboaPrincipal.reset();
+        p.TaboaSecundaria.reset();
+    }
+
+    std::unique_ptr<BaseProba> base_;
+    std::unique_ptr<dao::Database> db_;
+    ProgramaProba proba_;  // the verb tables of the built database
+    Programa& p = proba_.P;
+};
+
+TEST_F(XerarPorNivel, TaboaDeCasos) {
+    const struct {
+        const char* Descricion;
+        int16_t Nivel;
+        QString Palabra;
+        int Previas;  // items the list holds before the generators
+        QStringList Engadidas;
+    } casos[] = {
+        {"ca, complexo: heuristico, sen semellanza", NivelSuxestionsComplexas, "ca", 0, {"cal"}},
+        {"nove na lista: sen semellanza", NivelSuxestionsComplexas, "xanela", 8, {"xanelo"}},
+        {"oito na lista: con semellanza",
+         NivelSuxestionsComplexas,
+         "xanela",
+         7,
+         {"xanelo", "xanelaso"}},
+        {"simple: nunca semellanza", NivelSuxestionsSimples, "xanela", 0, {"xanelo"}},
+        {"ningunha: nada", NivelSuxestionsNingunha, "xanela", 0, {}},
+    };
+    for (const auto& c : casos) {
+        BaleirarSuxestions(p);
+        for (int i = 0; i < c.Previas; ++i) {
+            EngadirSuxestion(p, QStringLiteral("x%1").arg(i));
+        }
+        p.NivelSuxestions = c.Nivel;
+        XerarSuxestionsPorNivel(p, c.Palabra, c.Palabra.size());
+        EXPECT_EQ(p.Suxestions.mid(c.Previas).join(' '), c.Engadidas.join(' ')) << c.Descricion;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "platform/Ficheiros.h"
+
+#include "CartafolProba.h"
+#include "ErroProba.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(FileCopy, CopiaEReemprazaSenDeixarRestos) {
+    QTemporaryDir dir;
+    const QString orixe = dir.filePath("orixe.lqd");
+    const QString destino = dir.filePath("datos/destino.lqd");
+    QDir().mkpath(dir.filePath("datos"));
+    const QByteArray contido(200000, 'x');
+    for (const QByteArray& antes : {QByteArray(), QByteArray("vello")}) {
+        QFile f(orixe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contido);
+        f.close();
+        if (!antes.isEmpty()) {
+            QFile d(destino);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(antes);
+        }
+        EXPECT_EQ(NumeroErro([&] { FileCopy(orixe, destino); }), 0);
+        EXPECT_EQ(LerFicheiro(destino), contido);
+        EXPECT_EQ(QDir(dir.filePath("datos")).entryList(QDir::Files), QStringList{"destino.lqd"});
+    }
+}
+
+TEST(FileCopy, Fallos) {
+    QTemporaryDir dir;
+    const QString orixe = dir.filePath("orixe.lqd");
+    QFile f(orixe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(NumeroErro([&] { FileCopy(dir.filePath("non.lqd"), dir.filePath("d.lqd")); }), 53);
+    EXPECT_EQ(NumeroErro([&] { FileCopy(dir.path(), dir.filePath("d.lqd")); }), 53);
+    EXPECT_EQ(NumeroErro([&] { FileCopy(orixe, dir.filePath("non/d.lqd")); }), 75);
+    EXPECT_FALSE(QFile::exists(dir.filePath("d.lqd")));
+}
+
+}  // namespace
