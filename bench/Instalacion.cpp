@@ -49,6 +49,11 @@ Instalacion::Instalacion() {
     if (p.Corrector.SpellInit(ruta) != OrtcliFeito) {
         Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt_);
     }
+    // The library loads its dictionary on a thread of its own, and any call
+    // waits for that load: wait here, so that no measure holds the load. The
+    // empty word is never remembered.
+    QString baleira;
+    p.Corrector.SpellCheck(baleira);
     // No external dictionary is listed, so nothing shows a message.
     p.TipoProcesador = TipoProcesadorWordPerfect;
 }

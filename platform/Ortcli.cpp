@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -18,26 +20,39 @@ constexpr int kErroCargarBiblioteca = 48;
 constexpr int kErroSenPuntoEntrada = 453;
 
 // The Windows-1252 copy of a caller's variable that the library reads and may
-// write.
+// write. Words are short and crossed once or twice each, so the copy and the
+// text sent for comparison live on the stack unless the text is long.
 class BufferAnsi {
   public:
-    explicit BufferAnsi(QString& variable)
-        : variable_(variable), bytes_(aAnsi(variable)), enviado_(bytes_.constData()) {}
+    explicit BufferAnsi(QString& variable) : variable_(variable) {
+        bytes_.reserve(variable.size() + 1);
+        for (QChar c : variable) {
+            const int codigo = codigoAnsi(c);
+            bytes_.append(codigo < 0 ? '?' : static_cast<char>(codigo));
+        }
+        bytes_.append('\0');
+        // What the library reads: the text up to its first NUL.
+        lonxitude_ = qstrnlen(bytes_.constData(), bytes_.size());
+        enviado_ = bytes_;
+    }
 
     char* Datos() { return bytes_.data(); }
 
     // The variable takes back the buffer's text when the library changed it.
     void Devolver() {
-        const QByteArray recibido(bytes_.constData());
-        if (recibido != enviado_) {
-            variable_ = deAnsi(recibido);
+        const qsizetype lonxitude = qstrnlen(bytes_.constData(), bytes_.size());
+        if (lonxitude != lonxitude_ ||
+            std::memcmp(bytes_.constData(), enviado_.constData(), lonxitude) != 0) {
+            variable_ = deAnsi(QByteArray(bytes_.constData(), lonxitude));
         }
     }
 
   private:
+    static constexpr qsizetype kNaPila = 64;
     QString& variable_;
-    QByteArray bytes_;
-    QByteArray enviado_;
+    QVarLengthArray<char, kNaPila> bytes_;
+    QVarLengthArray<char, kNaPila> enviado_;
+    qsizetype lonxitude_ = 0;
 };
 
 // Calls a function of one text with the caller's variable as its buffer.

@@ -1,8 +1,10 @@
 #include "speller/Ortografo.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,28 @@ std::optional<std::string> RutaNomeada(std::istream& entrada) {
         return linea.substr(inicio, linea.find_last_not_of(kEspazos) - inicio + 1);
     }
     return std::nullopt;
+}
+
+// The encoding that a Hunspell affix file names: the word after its first
+// "SET" line (the file may begin with a UTF-8 byte order mark), or the
+// engine's own default when it names none.
+std::string CodificacionAfixos(const std::string& ruta) {
+    std::ifstream afixos(ruta);
+    std::string linea;
+    for (bool primeira = true; std::getline(afixos, linea); primeira = false) {
+        if (primeira && linea.starts_with("\xEF\xBB\xBF")) {
+            linea.erase(0, 3);
+        }
+        if (linea.starts_with("SET") && linea.size() > 3 &&
+            kEspazos.find(linea[3]) != std::string_view::npos) {
+            const auto inicio = linea.find_first_not_of(kEspazos, 3);
+            if (inicio != std::string::npos) {
+                const auto fin = linea.find_first_of(kEspazos, inicio);
+                return linea.substr(inicio, fin == std::string::npos ? fin : fin - inicio);
+            }
+        }
+    }
+    return "ISO8859-1";
 }
 
 // Lower case over the letters of Windows-1252.
@@ -71,13 +95,16 @@ std::optional<std::string> Conversor::Converter(std::string_view texto) {
     return saida;
 }
 
-Ortografo::Diccionario::Diccionario(const std::string& base)
-    : Motor((base + ".aff").c_str(), (base + ".dic").c_str()),
-      AoDiccionario(Motor.get_dict_encoding().c_str(), kAnsi),
-      DesdeDiccionario(kAnsi, Motor.get_dict_encoding().c_str()) {}
+Ortografo::Diccionario::Diccionario(std::unique_ptr<Hunspell> motor)
+    : Motor(std::move(motor)),
+      AoDiccionario(Motor->get_dict_encoding().c_str(), kAnsi),
+      DesdeDiccionario(kAnsi, Motor->get_dict_encoding().c_str()) {}
 
 int32_t Ortografo::SpellInit(const char* rutaLex) {
+    // A load still running ends before anything of it is dropped.
+    carga_ = {};
     diccionario_.reset();
+    memoria_.Baleirar();
     palabrasUsuario_.clear();
     paresIgnorar_.clear();
     paresCambio_.clear();
@@ -99,35 +126,71 @@ int32_t Ortografo::SpellInit(const char* rutaLex) {
     if (!FicheiroLexible(base + ".aff") || !FicheiroLexible(base + ".dic")) {
         return OrtcliDiccionarioAusente;
     }
-    auto diccionario = std::make_unique<Diccionario>(base);
-    if (!diccionario->AoDiccionario.Valido() || !diccionario->DesdeDiccionario.Valido()) {
+    const std::string codificacion = CodificacionAfixos(base + ".aff");
+    if (!Conversor(codificacion.c_str(), kAnsi).Valido() ||
+        !Conversor(kAnsi, codificacion.c_str()).Valido()) {
         return OrtcliCodificacionNonSoportada;
     }
-    diccionario_ = std::move(diccionario);
+    auto cargar = [base] {
+        return std::make_unique<Hunspell>((base + ".aff").c_str(), (base + ".dic").c_str());
+    };
+    try {
+        carga_ = std::async(std::launch::async, cargar);
+    } catch (const std::system_error&) {
+        // No thread to be had: the first call that needs the dictionary loads it.
+        carga_ = std::async(std::launch::deferred, cargar);
+    }
     return OrtcliFeito;
 }
 
-std::optional<std::string> Ortografo::Clave(const char* palabra) const {
-    if (!diccionario_ || palabra == nullptr || *palabra == '\0') {
+Ortografo::Diccionario* Ortografo::Cargado() {
+    if (carga_.valid()) {
+        try {
+            auto diccionario = std::make_unique<Diccionario>(carga_.get());
+            // The encoding was read ahead of the engine; should the engine
+            // have found another that cannot be converted, no word is judged.
+            if (diccionario->AoDiccionario.Valido() && diccionario->DesdeDiccionario.Valido()) {
+                diccionario_ = std::move(diccionario);
+            }
+        } catch (const std::exception&) {
+            diccionario_.reset();
+        }
+    }
+    return diccionario_.get();
+}
+
+std::optional<std::string> Ortografo::Clave(const char* palabra) {
+    if (Cargado() == nullptr || palabra == nullptr || *palabra == '\0') {
         return std::nullopt;
     }
     return MinusculasAnsi(palabra);
 }
 
 int16_t Ortografo::SpellCheck(const char* palabra) {
-    const std::optional<std::string> clave = Clave(palabra);
-    if (!clave) {
+    Diccionario* diccionario = Cargado();
+    if (diccionario == nullptr || palabra == nullptr || *palabra == '\0') {
         return CodigoSpellCheckRexeitada;
     }
-    if (paresCambio_.contains(*clave)) {
+    const std::string_view texto(palabra);
+    if (const std::optional<int16_t> lembrada = memoria_.Buscar(texto)) {
+        return *lembrada;
+    }
+    const int16_t resposta = ComprobarSenMemoria(*diccionario, palabra);
+    memoria_.Gardar(texto, resposta);
+    return resposta;
+}
+
+int16_t Ortografo::ComprobarSenMemoria(Diccionario& diccionario, const char* palabra) {
+    const std::string clave = MinusculasAnsi(palabra);
+    if (paresCambio_.contains(clave)) {
         return CodigoSpellCheckCambio;
     }
-    if (paresIgnorar_.contains(*clave) || palabrasUsuario_.contains(*clave)) {
+    if (paresIgnorar_.contains(clave) || palabrasUsuario_.contains(clave)) {
         return CodigoSpellCheckCorrecta;
     }
-    const std::optional<std::string> enDiccionario = diccionario_->AoDiccionario.Converter(palabra);
-    return enDiccionario && diccionario_->Motor.spell(*enDiccionario) ? CodigoSpellCheckCorrecta
-                                                                      : CodigoSpellCheckRexeitada;
+    const std::optional<std::string> enDiccionario = diccionario.AoDiccionario.Converter(palabra);
+    return enDiccionario && diccionario.Motor->spell(*enDiccionario) ? CodigoSpellCheckCorrecta
+                                                                     : CodigoSpellCheckRexeitada;
 }
 
 std::string Ortografo::SpellSuggestChar(const char* palabra) {
@@ -143,7 +206,7 @@ std::string Ortografo::SpellSuggestChar(const char* palabra) {
         return {};
     }
     std::string lista;
-    for (const std::string& suxestion : diccionario_->Motor.suggest(*enDiccionario)) {
+    for (const std::string& suxestion : diccionario_->Motor->suggest(*enDiccionario)) {
         const std::optional<std::string> ansi = diccionario_->DesdeDiccionario.Converter(suxestion);
         if (!ansi || ansi->empty() || ansi->find(' ') != std::string::npos) {
             continue;
@@ -158,11 +221,16 @@ std::string Ortografo::SpellSuggestChar(const char* palabra) {
 
 template <class Accion>
 int32_t Ortografo::ConClave(const char* palabra, Accion&& accion) {
-    if (!diccionario_) {
+    if (Cargado() == nullptr) {
         return OrtcliSenDiccionario;
     }
     const std::optional<std::string> clave = Clave(palabra);
-    return clave ? accion(*clave) : OrtcliArgumentoNonValido;
+    if (!clave) {
+        return OrtcliArgumentoNonValido;
+    }
+    // Every change of the lists may change an answer that was remembered.
+    memoria_.Baleirar();
+    return accion(*clave);
 }
 
 int32_t Ortografo::SpellAddUdr(const char* palabra) {

@@ -18,13 +18,22 @@
 //   callers split the list at blanks), is left out.
 // - SpellInit starts afresh: it drops the pairs and user words and, when it
 //   fails, leaves no dictionary, so that every word is rejected.
+// - SpellInit checks at once everything that decides its result (the files
+//   readable, the encoding that the ".aff" names convertible), then loads the
+//   dictionary on a thread of its own and returns: the caller builds its
+//   windows meanwhile. Every later call waits for the load first; a load that
+//   fails after all (out of memory) leaves no dictionary.
+// - SpellCheck remembers its answers (MemoriaRespostas); pairs, user words
+//   and SpellInit empty that memory, since they change answers.
 
+#include "speller/MemoriaRespostas.h"
 #include "speller/libortcli.h"
 
 #include <iconv.h>
 #include <hunspell/hunspell.hxx>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,21 +69,27 @@ class Ortografo {
 
   private:
     struct Diccionario {
-        explicit Diccionario(const std::string& base);
-        Hunspell Motor;
+        explicit Diccionario(std::unique_ptr<Hunspell> motor);
+        std::unique_ptr<Hunspell> Motor;
         Conversor AoDiccionario;
         Conversor DesdeDiccionario;
     };
 
+    // The dictionary once its load has ended, or nothing.
+    Diccionario* Cargado();
+    int16_t ComprobarSenMemoria(Diccionario& diccionario, const char* palabra);
+
     // The word's key in the pairs and user words, or nothing when no word
     // may be looked up (no dictionary, a NULL or empty word).
-    std::optional<std::string> Clave(const char* palabra) const;
+    std::optional<std::string> Clave(const char* palabra);
     // Runs accion with the word's key; without a dictionary or a word, the
     // call's failure instead.
     template <class Accion>
     int32_t ConClave(const char* palabra, Accion&& accion);
 
+    std::future<std::unique_ptr<Hunspell>> carga_;
     std::unique_ptr<Diccionario> diccionario_;
+    MemoriaRespostas memoria_;
     std::unordered_set<std::string> palabrasUsuario_;
     std::unordered_set<std::string> paresIgnorar_;
     std::unordered_map<std::string, std::string> paresCambio_;

@@ -71,6 +71,11 @@ QStringList DividirSuxestions(const QString& texto) {
 }
 
 bool EsNumerico(const QString& palabra) {
+    // Most words start with a letter: no number, and no regular expression.
+    if (palabra.isEmpty() || !(palabra.front().isDigit() || palabra.front() == QLatin1Char('+') ||
+                               palabra.front() == QLatin1Char('-'))) {
+        return false;
+    }
     static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+(?:[eEdD][+-]?[0-9]+)?$"));
     if (!numero.match(palabra).hasMatch()) {
         return false;
