@@ -100,6 +100,39 @@ TEST_F(Arranque, SegundaInstanciaMostraDuasMensaxesERemata) {
     EXPECT_FALSE(p().TaboaPrincipal->NoMatch());
 }
 
+// A lock that cannot be written is no second instance: the message names the
+// host folder. A missing password setting is called missing.
+TEST_F(Arranque, BloqueoImposibleEContrasinalAusenteDinOQueFalta) {
+    const QString ficheiro = proba_.Sistema.EscribirFicheiro("non-cartafol", "x");
+    const QString casos[] = {proba_.Sistema.Ruta("non/existe"), ficheiro};
+    const QByteArray anterior = qgetenv("TOLVEK_SISTEMA");
+    for (const QString& sistema : casos) {
+        qputenv("TOLVEK_SISTEMA", sistema.toUtf8());
+        Mensaxes().clear();
+        EXPECT_FALSE(Arrancar()) << sistema.toStdString();
+        ASSERT_EQ(Mensaxes().size(), 2);
+        EXPECT_TRUE(Mensaxes()[0].Texto.contains(sistema)) << Mensaxes()[0].Texto.toStdString();
+        EXPECT_EQ(Mensaxes()[1].Texto, kErroInicio);
+        form_.reset();
+    }
+    qputenv("TOLVEK_SISTEMA", anterior);
+
+    proba_.Sistema.EscribirFicheiro("instalacion/tolvek.conf", "outra=cousa\n");
+    const QByteArray contrasinal = qgetenv("TOLVEK_CONTRASINAL");
+    qunsetenv("TOLVEK_CONTRASINAL");
+    Mensaxes().clear();
+    EXPECT_FALSE(Arrancar());
+    ASSERT_EQ(Mensaxes().size(), 2);
+    EXPECT_TRUE(Mensaxes()[0].Texto.startsWith("Falta o contrasinal"))
+        << Mensaxes()[0].Texto.toStdString();
+    EXPECT_TRUE(Mensaxes()[0].Texto.contains(p().RutaPrograma + "/tolvek.conf"));
+    EXPECT_FALSE(Mensaxes()[0].Texto.contains(DescricionErro(3031)));
+    EXPECT_EQ(Mensaxes()[1].Texto, kErroInicio);
+    if (!contrasinal.isNull()) {
+        qputenv("TOLVEK_CONTRASINAL", contrasinal);
+    }
+}
+
 TEST_F(Arranque, ValorDeAppPathsCortadoPolaLonxitude) {
     const QString install = p().RutaPrograma;
     const struct {
