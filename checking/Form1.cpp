@@ -513,9 +513,14 @@ void Form1::Bot1Engadir_Click() {
         [&] {
             const QString w = Trim(Text1PActual->text());
             if (!w.isEmpty()) {
-                p_.TaboaSecundaria->AddNew();
-                p_.TaboaSecundaria->Fields(QStringLiteral("termo")).SetValue(w.toLower());
-                p_.TaboaSecundaria->Update();
+                // A word already there (the key is unique) is left as it is.
+                dao::Recordset& taboa = *p_.TaboaSecundaria;
+                taboa.Seek(QStringLiteral("="), w.toLower());
+                if (taboa.NoMatch()) {
+                    taboa.AddNew();
+                    taboa.Fields(QStringLiteral("termo")).SetValue(w.toLower());
+                    taboa.Update();
+                }
             }
             Text1Cambiar->clear();
             List1->clear();
