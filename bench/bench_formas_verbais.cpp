@@ -15,9 +15,11 @@
 #include "checking/BaseLexica.h"
 #include "checking/Programa.h"
 #include "checking/drivers/ModWord95.h"
+#include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/Sistema.h"
 #include "platform/dao/Contrasinal.h"
+#include "platform/dao/ErrosDao.h"
 #include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 
@@ -97,14 +99,24 @@ class Instalacion {
     Programa p_;
 };
 
+// Moves to the first row; false when the table is empty.
+bool IrAPrimeira(dao::Recordset& taboa) {
+    try {
+        taboa.MoveFirst();
+        return true;
+    } catch (const ErroExecucion& erro) {
+        if (erro.Numero() != dao::ErroSenFilaActual) {
+            throw;
+        }
+        return false;
+    }
+}
+
 // Every row of a table, walked in index order: the values of two fields.
 std::vector<std::pair<QString, QString>> Filas(dao::Recordset& taboa, const char* a,
                                                const char* b) {
     std::vector<std::pair<QString, QString>> filas;
-    if (taboa.EOF_()) {
-        return filas;
-    }
-    for (taboa.MoveFirst(); !taboa.EOF_(); taboa.MoveNext()) {
+    for (bool fila = IrAPrimeira(taboa); fila && !taboa.EOF_(); taboa.MoveNext()) {
         filas.emplace_back(taboa.Fields(QString::fromLatin1(a)).Value().Texto(),
                            taboa.Fields(QString::fromLatin1(b)).Value().Texto());
     }
@@ -113,10 +125,8 @@ std::vector<std::pair<QString, QString>> Filas(dao::Recordset& taboa, const char
 
 qsizetype ContarFilas(dao::Recordset& taboa) {
     qsizetype n = 0;
-    if (!taboa.EOF_()) {
-        for (taboa.MoveFirst(); !taboa.EOF_(); taboa.MoveNext()) {
-            ++n;
-        }
+    for (bool fila = IrAPrimeira(taboa); fila && !taboa.EOF_(); taboa.MoveNext()) {
+        ++n;
     }
     return n;
 }

@@ -6,6 +6,7 @@
 #include "checking/Rexistro.h"
 #include "checking/drivers/ModWord95.h"
 #include "checking/drivers/ModWp8.h"
+#include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
 #include "platform/Formas.h"
@@ -14,10 +15,12 @@
 #include "platform/Sistema.h"
 #include "platform/Ventas.h"
 #include "platform/dao/Contrasinal.h"
+#include "platform/procesador/Documento.h"
 #include "platform/procesador/Escritorio.h"
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
+#include "platform/procesador/ProcesadorEnExecucion.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <QAction>
@@ -34,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace {
 
@@ -414,15 +418,66 @@ void Form1::CrearControis() {
 }
 
 void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& mensaxeErro) {
-    try {
-        pasos();
-    } catch (const ErroExecucion& erro) {
-        p_.Servizo->MsgBox(erro.Numero() == kSenDocumento
-                               ? QStringLiteral("Debe ter un documento activo")
-                               : mensaxeErro,
-                           EstiloMsgBox::vbInformation, kTitulo);
-        Error_Documento_No_Abierto();
+    // The action's changes reach the file once, before control returns to the
+    // user; what was done before a failure stays, and is written too.
+    std::optional<ErroExecucion> fallo;
+    {
+        AccionDocumento accion(DocumentoProcesador());
+        try {
+            pasos();
+        } catch (const ErroExecucion& erro) {
+            fallo = erro;
+        }
+        try {
+            accion.Rematar();
+        } catch (const ErroExecucion& erro) {
+            fallo = fallo.value_or(erro);
+        }
     }
+    if (!fallo) {
+        return;
+    }
+    QString mensaxe = fallo->Numero() == kSenDocumento
+                          ? QStringLiteral("Debe ter un documento activo")
+                          : mensaxeErro;
+    // A failure that says why (a character the document's encoding cannot
+    // hold, say) tells the user so.
+    if (fallo->Numero() != kSenDocumento && !fallo->Descricion().isEmpty() &&
+        fallo->Descricion() != DescricionErro(fallo->Numero())) {
+        mensaxe += QStringLiteral(":\n") + fallo->Descricion();
+    }
+    p_.Servizo->MsgBox(mensaxe, EstiloMsgBox::vbInformation, kTitulo);
+    Error_Documento_No_Abierto();
+}
+
+Documento* Form1::DocumentoProcesador() const {
+    ProcesadorEnExecucion* procesador = escritorio_.Procesador();
+    return procesador ? &procesador->documento() : nullptr;
+}
+
+bool Form1::Rexeitar(const QString& mensaxe) {
+    p_.Servizo->MsgBox(mensaxe, EstiloMsgBox::vbInformation, kTitulo);
+    return false;
+}
+
+bool Form1::SeleccionEAPalabra() {
+    const QString palabra = Trim(Text1PActual->text());
+    const Documento* documento = DocumentoProcesador();
+    if (documento && documento->TextoDe(documento->Seleccion()) == palabra) {
+        return true;
+    }
+    return Rexeitar(QStringLiteral("Non se cambiou nada: no documento non está seleccionada "
+                                   "a palabra «%1».")
+                        .arg(palabra));
+}
+
+bool Form1::CabeNoCorrector(const QString& texto, const QString& accion) {
+    const QChar c = PrimeiroForaDeAnsi(texto);
+    if (c.isNull()) {
+        return true;
+    }
+    return Rexeitar(
+        QStringLiteral("Non se pode %1: o corrector non admite o carácter «%2».").arg(accion, c));
 }
 
 void Form1::PorOcupado() {
@@ -471,6 +526,9 @@ void SubstituirSeleccion(Programa& p, const QString& r) {
 }  // namespace
 
 void Form1::Bot1Cambiar_Click() {
+    if (!Trim(Text1Cambiar->text()).isEmpty() && !SeleccionEAPalabra()) {
+        return;
+    }
     ExecutarAccion(
         [&] {
             List1->clear();
@@ -487,6 +545,17 @@ void Form1::Bot1Cambiar_Click() {
 }
 
 void Form1::Bot1CambiarTodas_Click() {
+    // The pair reaches the speller in Windows-1252: a character it cannot hold
+    // would go as "?", and the pair then change other words too.
+    if (const QString r = Trim(Text1Cambiar->text()); !r.isEmpty()) {
+        const QString palabra = Trim(Text1PActual->text());
+        const QString accion = QStringLiteral("cambiar sempre «%1» por «%2»").arg(palabra, r);
+        if (!SeleccionEAPalabra() ||
+            (p_.TipoProcesador == TipoProcesadorWord97 &&
+             !(CabeNoCorrector(palabra, accion) && CabeNoCorrector(r, accion)))) {
+            return;
+        }
+    }
     ExecutarAccion(
         [&] {
             List1->clear();
@@ -509,6 +578,11 @@ void Form1::Bot1CambiarTodas_Click() {
 }
 
 void Form1::Bot1Engadir_Click() {
+    const QString palabra = Trim(Text1PActual->text());
+    if (!CabeNoCorrector(palabra,
+                         QStringLiteral("engadir «%1» ao dicionario persoal").arg(palabra))) {
+        return;
+    }
     ExecutarAccion(
         [&] {
             const QString w = Trim(Text1PActual->text());
@@ -533,6 +607,10 @@ void Form1::Bot1Engadir_Click() {
 }
 
 void Form1::Bot1IgnorarTodas_Click() {
+    const QString palabra = Trim(Text1PActual->text());
+    if (!CabeNoCorrector(palabra, QStringLiteral("ignorar sempre «%1»").arg(palabra))) {
+        return;
+    }
     ExecutarAccion(
         [&] {
             QString w = Trim(Text1PActual->text()).toLower();
@@ -671,6 +749,9 @@ void Form1::EscollerModoComezo(int16_t button) {
     constexpr int16_t kBotonEsquerdo = 1;
     const auto menu = [&] { p_.Servizo->PopupMenu(MnuComenzar, this); };
     if (p_.TipoProcesador == TipoProcesadorWord97) {
+        // The first find of the check starts at the selection's start (a find
+        // passes over a selection equal to its text).
+        p_.PrimeiraBusca = Verdadeiro;
         if (p_.ObxProcesador.Word97().selection().Type() == wdSelectionIP &&
             button == kBotonEsquerdo) {
             menu();
@@ -698,8 +779,7 @@ void Form1::EscollerModoComezo(int16_t button) {
 }
 
 void Form1::LerPortapapeis() {
-    p_.TextoRestante = p_.Servizo->TextoPortapapeis() + QLatin1Char(' ') + MarcaFinTexto;
-    p_.LonxitudeRestante = static_cast<int32_t>(p_.TextoRestante.size());
+    PorTextoRestante(p_, p_.Servizo->TextoPortapapeis());
     p_.Servizo->BaleirarPortapapeis();
 }
 

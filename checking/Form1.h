@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Documento;
 class Escritorio;
 class Form4Opcions;
 class QAction;
@@ -100,6 +101,15 @@ class Form1 : public QDialog {
     bool eventFilter(QObject* obxecto, QEvent* evento) override;
     void PorOcupado();
     void ChamarCorrector();
+    // The running word processor's document; nullptr before it runs.
+    Documento* DocumentoProcesador() const;
+    // Refusals that leave the document and the stopped word as they are: a
+    // message, and false.
+    bool Rexeitar(const QString& mensaxe);
+    // Whether the document's selection holds exactly the word shown.
+    bool SeleccionEAPalabra();
+    // Whether Windows-1252 holds the text given to the speller for `accion`.
+    bool CabeNoCorrector(const QString& texto, const QString& accion);
     void EscollerModoComezo(int16_t button);
     void TomarTexto();
     void TomarTextoWordPerfect();

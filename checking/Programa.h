@@ -69,6 +69,7 @@ struct EstadoModWp8 {
 struct Programa {
     // Suggestions and checking.
     int16_t NivelSuxestions = NivelSuxestionsComplexas;
+    // True from a start until the check's first find (Word 95 and Word 97).
     int16_t PrimeiraBusca = Falso;
     int16_t ModoComezo = ModoComezoDocumento;
     uint8_t AmbitoCorreccion = 0;

@@ -52,3 +52,48 @@ QString deAnsi(const QByteArray& bytes) {
     }
     return texto;
 }
+
+bool CabeEnAnsi(const QString& texto) {
+    return PrimeiroForaDeAnsi(texto).isNull();
+}
+
+QChar PrimeiroForaDeAnsi(const QString& texto) {
+    for (QChar c : texto) {
+        if (codigoAnsi(c) < 0) {
+            return c;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+constexpr int kArroba = 64;
+constexpr int kGuion = 45;
+
+bool EnIntervalo(int codigo, int desde, int ata) {
+    return codigo >= desde && codigo <= ata;
+}
+
+}  // namespace
+
+bool EInicioPalabraAnsi(QChar c) {
+    const int k = codigoAnsi(c);
+    return k == kGuion || EnIntervalo(k, 48, 57) || EnIntervalo(k, 64, 90) ||
+           EnIntervalo(k, 96, 122) || EnIntervalo(k, 192, 207) || EnIntervalo(k, 209, 214) ||
+           EnIntervalo(k, 216, 221) || EnIntervalo(k, 223, 246) || EnIntervalo(k, 248, 255);
+}
+
+bool ESeparadorAnsi(QChar c, bool arrobaSepara) {
+    const int k = codigoAnsi(c);
+    if (k == kArroba) {
+        return arrobaSepara;
+    }
+    return EnIntervalo(k, 1, 44) || k == 46 || k == 47 || EnIntervalo(k, 58, 63) ||
+           EnIntervalo(k, 91, 95) || EnIntervalo(k, 123, 179) || EnIntervalo(k, 181, 191) ||
+           k == 208 || k == 215 || k == 216 || k == 247;
+}
+
+bool ELetraPalabraAnsi(QChar c) {
+    return codigoAnsi(c) != kGuion && EInicioPalabraAnsi(c) && !ESeparadorAnsi(c);
+}

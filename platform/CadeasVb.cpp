@@ -33,7 +33,11 @@ QString Mid(const QString& s, qsizetype inicio) {
 
 QString Mid(const QString& s, qsizetype inicio, qsizetype n) {
     ComprobarLonxitude(n);
-    return Mid(s, inicio).left(n);
+    if (inicio < 1) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    // Only the n characters asked for are copied, not the rest of s.
+    return inicio > s.size() ? QString() : s.mid(inicio - 1, n);
 }
 
 void PorMid(QString& s, qsizetype inicio, QStringView texto) {

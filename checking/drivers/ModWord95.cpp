@@ -85,10 +85,22 @@ bool EsNumerico(const QString& palabra) {
 
 namespace {
 
+// A find passes over a selection equal to its text, as the next stop after a
+// word needs; the check's first find starts at the selection's start instead,
+// so that a checked selection of exactly the word finds that word.
+SelectionWord97& SeleccionParaBuscar(Programa& p) {
+    SelectionWord97& seleccion = p.ObxProcesador.Word97().selection();
+    if (p.PrimeiraBusca) {
+        p.PrimeiraBusca = Falso;
+        seleccion.Collapse(wdCollapseStart);
+    }
+    return seleccion;
+}
+
 // Replaces the next occurrence of palabra, from the selection on, by the
 // speller's change text.
 void CambiarNoDocumento(Programa& p, const QString& palabra, const QString& cambio) {
-    FindWord97& find = p.ObxProcesador.Word97().selection().find();
+    FindWord97& find = SeleccionParaBuscar(p).find();
     find.ClearFormatting();
     find.Text(palabra);
     find.Forward(true);
@@ -163,8 +175,12 @@ void CorrixirWord97(Programa& p, Form1& form) {
         p.Suxestions =
             UnirSuxestions(p.Suxestions, DividirSuxestions(QuitarCaracteresControl(suxestions)));
         p.Servizo->Beep();
-        p.ObxProcesador.Word97().selection().find().Execute(
-            {.findtext = palabra, .MatchWholeWord = true, .wrap = wdFindContinue});
+        // In the word's own case: "vigo" is not "Vigo". Every change then checks
+        // that the selection holds exactly the word shown.
+        SeleccionParaBuscar(p).find().Execute({.findtext = palabra,
+                                               .MatchCase = true,
+                                               .MatchWholeWord = true,
+                                               .wrap = wdFindContinue});
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);

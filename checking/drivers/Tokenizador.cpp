@@ -6,12 +6,8 @@
 
 namespace {
 
-constexpr int kArroba = 64;
 const QString kSaltoLinea = QStringLiteral("\r\n");
-
-bool EnIntervalo(int codigo, int desde, int ata) {
-    return codigo >= desde && codigo <= ata;
-}
+constexpr int kChamadaNonValida = 5;
 
 // Runs the reader's steps: the WordPerfect copy skips a failing step and goes
 // on with the next; the Word copy lets the failure reach its caller.
@@ -32,23 +28,44 @@ class ExecutorPasos {
     SeguirTrasErro seguir_;
 };
 
+// s = Right(s, n), in place: the front goes, the rest is not copied.
+void QuedarCoFinal(QString& s, qsizetype n) {
+    if (n < 0) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    if (n < s.size()) {
+        s.remove(0, s.size() - n);
+    }
+}
+
+// s = Mid(s, inicio), in place.
+void QuedarDesde(QString& s, qsizetype inicio) {
+    if (inicio < 1) {
+        throw ErroExecucion(kChamadaNonValida);
+    }
+    s.remove(0, inicio - 1);
+}
+
 }  // namespace
 
 bool EInicioPalabra(QChar c) {
-    const int k = codigoAnsi(c);
-    return k == 45 || EnIntervalo(k, 48, 57) || EnIntervalo(k, 64, 90) || EnIntervalo(k, 96, 122) ||
-           EnIntervalo(k, 192, 207) || EnIntervalo(k, 209, 214) || EnIntervalo(k, 216, 221) ||
-           EnIntervalo(k, 223, 246) || EnIntervalo(k, 248, 255);
+    return EInicioPalabraAnsi(c);
 }
 
 bool ESeparador(QChar c, CopiaTokenizador copia) {
-    const int k = codigoAnsi(c);
-    if (k == kArroba) {
-        return copia == CopiaTokenizador::Wp8;
+    return ESeparadorAnsi(c, copia == CopiaTokenizador::Wp8);
+}
+
+void PorTextoRestante(Programa& p, const QString& copia) {
+    QString texto = copia;
+    for (QChar& c : texto) {
+        const char16_t u = c.unicode();
+        if (u == 0 || u == MarcaFinTexto[0] || u == MarcaFinTexto[1]) {
+            c = QLatin1Char(' ');
+        }
     }
-    return EnIntervalo(k, 1, 44) || k == 46 || k == 47 || EnIntervalo(k, 58, 63) ||
-           EnIntervalo(k, 91, 95) || EnIntervalo(k, 123, 179) || EnIntervalo(k, 181, 191) ||
-           k == 208 || k == 215 || k == 216 || k == 247;
+    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
+    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
 }
 
 void EncherAnaco(Programa& p, std::array<int32_t, 2>& posicionsCorte) {
@@ -58,14 +75,14 @@ void EncherAnaco(Programa& p, std::array<int32_t, 2>& posicionsCorte) {
     if (posicionsCorte[1] > 0) {
         const int32_t corte = posicionsCorte[1] - 1;
         p.AnacoTexto = Left(p.TextoRestante, corte) + QLatin1Char(' ') + MarcaFinAnaco;
-        p.TextoRestante = Right(p.TextoRestante, lonxitude - corte);
+        QuedarCoFinal(p.TextoRestante, lonxitude - corte);
         p.LonxitudeRestante = lonxitude - corte;
         return;
     }
     posicionsCorte[0] = static_cast<int32_t>(InStr(p.TextoRestante, MarcaFinTexto));
     const int32_t corte = posicionsCorte[0] + 1;
     p.AnacoTexto = Left(p.TextoRestante, corte);
-    p.TextoRestante = Right(p.TextoRestante, lonxitude - corte);
+    QuedarCoFinal(p.TextoRestante, lonxitude - corte);
     p.LonxitudeRestante = lonxitude - corte;
 }
 
@@ -121,7 +138,11 @@ QString ObterSeguintePalabra(Programa& p, CopiaTokenizador copia) {
     QString palabra;
     int32_t inicio = 0;
     paso([&] {
-        p.AnacoTexto = LTrim(p.AnacoTexto);
+        qsizetype brancos = 0;
+        while (brancos < p.AnacoTexto.size() && p.AnacoTexto[brancos] == QLatin1Char(' ')) {
+            ++brancos;
+        }
+        p.AnacoTexto.remove(0, brancos);
         inicio = LocalizarInicioPalabra(p, copia);
     });
     if (inicio == SenPosicion) {
@@ -138,14 +159,14 @@ QString ObterSeguintePalabra(Programa& p, CopiaTokenizador copia) {
     if (separador != SenPosicion) {
         paso([&] {
             palabra = Mid(p.AnacoTexto, inicio, separador - 1);
-            p.AnacoTexto = Mid(p.AnacoTexto, inicio + separador);
+            QuedarDesde(p.AnacoTexto, inicio + separador);
         });
         if (copia == CopiaTokenizador::Wp8) {
             p.ModWp8.BuscaPalabraCompleta = 0;
         }
     } else {
         palabra = token;
-        paso([&] { p.AnacoTexto = Mid(p.AnacoTexto, branco); });
+        paso([&] { QuedarDesde(p.AnacoTexto, branco); });
         if (copia == CopiaTokenizador::Wp8) {
             p.ModWp8.BuscaPalabraCompleta = 1;
         }

@@ -6,6 +6,9 @@
 //
 // Positions are 32-bit and "no position" is SenPosicion, a value no position
 // reaches, so a paragraph longer than 9,998 characters is still read whole.
+// Reading is linear in the text's length whatever its paragraphs: a chunk and
+// the remaining text are consumed from their front in place (Qt drops a string's
+// front without moving the rest), never copied for each word.
 
 #include "checking/Programa.h"
 
@@ -22,6 +25,14 @@ enum class CopiaTokenizador { Wp8, Word95 };
 
 bool EInicioPalabra(QChar c);
 bool ESeparador(QChar c, CopiaTokenizador copia);
+
+// Sets the text to check: the copied text, then a blank and MarcaFinTexto. The
+// copy's own characters 0, 5 and 7 become blanks: 5 and 7 would read as the
+// markers (ending a chunk, or the whole text, half way) and 0 would end the word
+// where the speller library reads it. A blank keeps every position, so the word
+// read is the one the document's find sees, and it separates words there as those
+// control characters do.
+void PorTextoRestante(Programa& p, const QString& copia);
 
 // Moves the next chunk of TextoRestante into AnacoTexto.
 void EncherAnaco(Programa& p, std::array<int32_t, 2>& posicionsCorte);

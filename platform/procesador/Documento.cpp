@@ -14,12 +14,6 @@ namespace {
 
 const QByteArray kBomUtf8("\xEF\xBB\xBF");
 
-bool EPalabraEnteira(const QString& texto, Rango rango) {
-    const bool antes = rango.Inicio > 0 && EsCaracterPalabra(texto[rango.Inicio - 1]);
-    const bool despois = rango.Fin < texto.size() && EsCaracterPalabra(texto[rango.Fin]);
-    return !antes && !despois;
-}
-
 QByteArray Codificar(const QString& texto, CodificacionFicheiro codificacion) {
     switch (codificacion) {
         case CodificacionFicheiro::Utf8:
@@ -29,56 +23,78 @@ QByteArray Codificar(const QString& texto, CodificacionFicheiro codificacion) {
         case CodificacionFicheiro::Windows1252:
             break;
     }
-    for (QChar c : texto) {
-        if (codigoAnsi(c) < 0) {
-            throw ErroExecucion(
-                5, QStringLiteral("O documento está en Windows-1252, que non ten o carácter «%1»")
-                       .arg(c));
-        }
-    }
     return aAnsi(texto);
+}
+
+void ComprobarCodificable(const QString& texto, CodificacionFicheiro codificacion) {
+    if (codificacion != CodificacionFicheiro::Windows1252) {
+        return;
+    }
+    if (const QChar c = PrimeiroForaDeAnsi(texto); !c.isNull()) {
+        throw ErroExecucion(
+            5,
+            QStringLiteral("O documento está en Windows-1252, que non ten o carácter «%1»").arg(c));
+    }
 }
 
 }  // namespace
 
 bool EsCaracterPalabra(QChar c) {
-    return c.isLetterOrNumber() || c.isMark();
+    return ELetraPalabraAnsi(c);
 }
 
-std::optional<Rango> Buscar(const QString& texto, const Busca& busca, int desde,
-                            std::optional<Rango> saltar) {
+namespace {
+
+// The find over a part of the text: `texto` holds the characters from position
+// `base` on (the one before it, when base > 0, is texto's first: callers pass a
+// part that starts one character before where the find may begin).
+std::optional<Rango> BuscarEn(QStringView texto, int base, const Busca& busca, int desde,
+                              std::optional<Rango> saltar) {
     const int n = static_cast<int>(busca.Texto.size());
     if (n == 0) {
         return std::nullopt;
     }
-    const Rango limite = busca.Limite.value_or(Rango{0, static_cast<int>(texto.size())});
+    const int fin = base + static_cast<int>(texto.size());
+    const Rango limite = busca.Limite.value_or(Rango{base, fin});
+    const int limiteFin = std::min(limite.Fin, fin);
+    const int limiteInicio = std::max(limite.Inicio, base);
     const Qt::CaseSensitivity maiusculas =
         busca.DistinguirMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto enteira = [&](Rango r) {
+        const bool antes = r.Inicio > base && EsCaracterPalabra(texto[r.Inicio - 1 - base]);
+        const bool despois = r.Fin < fin && EsCaracterPalabra(texto[r.Fin - base]);
+        return !antes && !despois;
+    };
     const auto vale = [&](int p, const std::optional<Rango>& pasar) {
         const Rango atopado{p, p + n};
-        return atopado != pasar && (!busca.PalabraCompleta || EPalabraEnteira(texto, atopado));
+        return atopado != pasar && (!busca.PalabraCompleta || enteira(atopado));
+    };
+    const auto indice = [&](int desdeAqui) {
+        const qsizetype i = texto.indexOf(busca.Texto, desdeAqui - base, maiusculas);
+        return i < 0 ? -1 : static_cast<int>(i) + base;
     };
     const auto adiante = [&](int inicio,
                              const std::optional<Rango>& pasar) -> std::optional<Rango> {
-        for (int p = static_cast<int>(
-                 texto.indexOf(busca.Texto, std::max(inicio, limite.Inicio), maiusculas));
-             p >= 0 && p + n <= limite.Fin;
-             p = static_cast<int>(texto.indexOf(busca.Texto, p + 1, maiusculas))) {
+        for (int p = indice(std::max(inicio, limiteInicio)); p >= 0 && p + n <= limiteFin;
+             p = indice(p + 1)) {
             if (vale(p, pasar)) {
                 return Rango{p, p + n};
             }
         }
         return std::nullopt;
     };
-    const auto atras = [&](int fin, const std::optional<Rango>& pasar) -> std::optional<Rango> {
-        int p = std::min(fin, limite.Fin) - n;
-        p = p < 0 ? -1 : static_cast<int>(texto.lastIndexOf(busca.Texto, p, maiusculas));
-        while (p >= limite.Inicio) {
+    const auto ultimo = [&](int desdeAqui) {
+        const qsizetype i = texto.lastIndexOf(busca.Texto, desdeAqui - base, maiusculas);
+        return i < 0 ? -1 : static_cast<int>(i) + base;
+    };
+    const auto atras = [&](int ata, const std::optional<Rango>& pasar) -> std::optional<Rango> {
+        int p = std::min(ata, limiteFin) - n;
+        p = p < base ? -1 : ultimo(p);
+        while (p >= limiteInicio) {
             if (vale(p, pasar)) {
                 return Rango{p, p + n};
             }
-            // lastIndexOf reads -1 as "from the end".
-            p = p == 0 ? -1 : static_cast<int>(texto.lastIndexOf(busca.Texto, p - 1, maiusculas));
+            p = p == base ? -1 : ultimo(p - 1);
         }
         return std::nullopt;
     };
@@ -86,9 +102,16 @@ std::optional<Rango> Buscar(const QString& texto, const Busca& busca, int desde,
     std::optional<Rango> atopado = busca.Adiante ? adiante(desde, saltar) : atras(desde, saltar);
     if (!atopado && busca.ContinuarDesdeOComezo) {
         atopado =
-            busca.Adiante ? adiante(limite.Inicio, std::nullopt) : atras(limite.Fin, std::nullopt);
+            busca.Adiante ? adiante(limiteInicio, std::nullopt) : atras(limiteFin, std::nullopt);
     }
     return atopado;
+}
+
+}  // namespace
+
+std::optional<Rango> Buscar(const QString& texto, const Busca& busca, int desde,
+                            std::optional<Rango> saltar) {
+    return BuscarEn(texto, 0, busca, desde, saltar);
 }
 
 Rango SeguirCambio(Rango rango, Rango cambiado, int lonxitudeNova) {
@@ -117,19 +140,48 @@ Documento::Documento(QString ruta) : ruta_(std::move(ruta)) {
     QString texto = utf8.decode(conBom ? bytes.mid(kBomUtf8.size()) : bytes);
     if (utf8.hasError()) {
         codificacion_ = CodificacionFicheiro::Windows1252;
-        texto_ = deAnsi(bytes);
+        cabeza_ = deAnsi(bytes);
     } else {
         codificacion_ = conBom ? CodificacionFicheiro::Utf8ConBom : CodificacionFicheiro::Utf8;
-        texto_ = std::move(texto);
+        cabeza_ = std::move(texto);
+    }
+}
+
+const QString& Documento::Texto() const {
+    MoverOco(Lonxitude());
+    return cabeza_;
+}
+
+void Documento::MoverOco(int posicion) const {
+    const int oco = static_cast<int>(cabeza_.size());
+    if (posicion > oco) {
+        cabeza_.append(QStringView(cola_).first(posicion - oco));
+        cola_.remove(0, posicion - oco);
+    } else if (posicion < oco) {
+        cola_.prepend(QStringView(cabeza_).sliced(posicion));
+        cabeza_.truncate(posicion);
     }
 }
 
 QString Documento::TextoDe(Rango rango) const {
-    return texto_.mid(rango.Inicio, rango.Lonxitude());
+    return Texto().mid(rango.Inicio, rango.Lonxitude());
 }
 
 std::optional<Rango> Documento::BuscarDesdeSeleccion(const Busca& busca) const {
-    return Buscar(texto_, busca, busca.Adiante ? seleccion_.Inicio : seleccion_.Fin, seleccion_);
+    if (!busca.Adiante) {
+        return Buscar(Texto(), busca, seleccion_.Fin, seleccion_);
+    }
+    // Forwards, the part from the character before the selection is enough: the
+    // gap goes there, and a find through the document costs its own length.
+    const int base = std::max(seleccion_.Inicio - 1, 0);
+    MoverOco(base);
+    Busca soAdiante = busca;
+    soAdiante.ContinuarDesdeOComezo = false;
+    if (const auto atopado = BuscarEn(cola_, base, soAdiante, seleccion_.Inicio, seleccion_);
+        atopado || !busca.ContinuarDesdeOComezo) {
+        return atopado;
+    }
+    return Buscar(Texto(), busca, seleccion_.Inicio, seleccion_);
 }
 
 void Documento::ComprobarActivo() const {
@@ -139,25 +191,109 @@ void Documento::ComprobarActivo() const {
 }
 
 void Documento::Seleccionar(Rango rango) {
-    Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= texto_.size());
+    Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= Lonxitude());
     if (rango != seleccion_) {
         seleccion_ = rango;
-        emit Cambiou();
+        Avisar();
     }
 }
 
 void Documento::Substituir(Rango rango, const QString& novo,
                            std::optional<Rango> seleccionDespois) {
-    Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= texto_.size());
-    QString texto = texto_;
-    texto.replace(rango.Inicio, rango.Lonxitude(), novo);
-    if (texto != texto_) {
-        Escribir(texto);
+    Q_ASSERT(0 <= rango.Inicio && rango.Inicio <= rango.Fin && rango.Fin <= Lonxitude());
+    const int lonxitudeNova = static_cast<int>(novo.size());
+    const Rango seleccion =
+        seleccionDespois.value_or(SeguirCambio(seleccion_, rango, lonxitudeNova));
+    MoverOco(rango.Inicio);
+    if (QStringView(cola_).first(rango.Lonxitude()) == novo) {
+        seleccion_ = seleccion;
+        Avisar();
+        return;
     }
-    texto_ = std::move(texto);
-    seleccion_ =
-        seleccionDespois.value_or(SeguirCambio(seleccion_, rango, static_cast<int>(novo.size())));
-    emit Cambiou();
+    ComprobarCodificable(novo, codificacion_);
+    ComprobarEscribible();
+    // At the gap: the old text leaves the front of the second part and the new
+    // one joins the end of the first, whatever the length of the document.
+    const QString antigo = cola_.first(rango.Lonxitude());
+    cola_.remove(0, rango.Lonxitude());
+    cabeza_.append(novo);
+    if (accions_ > 0) {
+        textoPendente_ = true;
+    } else {
+        try {
+            Escribir(Texto());
+        } catch (const ErroExecucion&) {
+            MoverOco(rango.Inicio + lonxitudeNova);
+            cabeza_.chop(lonxitudeNova);
+            cola_.prepend(antigo);
+            throw;
+        }
+    }
+    seleccion_ = seleccion;
+    Avisar();
+}
+
+void Documento::Avisar() {
+    if (accions_ > 0) {
+        avisoPendente_ = true;
+    } else {
+        emit Cambiou();
+    }
+}
+
+void Documento::ComezarAccion() {
+    if (accions_++ == 0) {
+        textoPendente_ = false;
+        avisoPendente_ = false;
+        textoAntes_ = Texto();  // shared until the first change
+        seleccionAntes_ = seleccion_;
+    }
+}
+
+void Documento::RematarAccion() {
+    Q_ASSERT(accions_ > 0);
+    if (--accions_ > 0) {
+        return;
+    }
+    const bool escribir = std::exchange(textoPendente_, false);
+    const bool avisar = std::exchange(avisoPendente_, false);
+    QString antes = std::exchange(textoAntes_, QString());
+    if (escribir) {
+        try {
+            Escribir(Texto());
+        } catch (const ErroExecucion&) {
+            cabeza_ = std::move(antes);
+            cola_.clear();
+            seleccion_ = seleccionAntes_;
+            emit Cambiou();
+            throw;
+        }
+    }
+    if (avisar) {
+        emit Cambiou();
+    }
+}
+
+AccionDocumento::AccionDocumento(Documento* documento) : documento_(documento) {
+    if (documento_) {
+        documento_->ComezarAccion();
+    }
+}
+
+AccionDocumento::~AccionDocumento() {
+    if (documento_) {
+        try {
+            documento_->RematarAccion();
+        } catch (const ErroExecucion&) {
+            // Left by an unforeseen failure, which goes on to be reported.
+        }
+    }
+}
+
+void AccionDocumento::Rematar() {
+    if (Documento* documento = std::exchange(documento_, nullptr)) {
+        documento->RematarAccion();
+    }
 }
 
 void Documento::Teclear(const QString& novo) {
@@ -173,8 +309,7 @@ void Documento::Copiar(Rango rango, Servizos& servizos) const {
     servizos.PorTextoPortapapeis(texto);
 }
 
-void Documento::Escribir(const QString& texto) const {
-    const QByteArray bytes = Codificar(texto, codificacion_);
+void Documento::ComprobarEscribible() const {
     // Root may write any file: one without a write bit is read-only all the same.
     const QFileInfo info(ruta_);
     constexpr auto escritura =
@@ -182,6 +317,12 @@ void Documento::Escribir(const QString& texto) const {
     if (!info.isWritable() || !(info.permissions() & escritura)) {
         throw ErroExecucion(75);
     }
+}
+
+void Documento::Escribir(const QString& texto) const {
+    ComprobarCodificable(texto, codificacion_);
+    ComprobarEscribible();
+    const QByteArray bytes = Codificar(texto, codificacion_);
     QSaveFile ficheiro(ruta_);
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(bytes) != bytes.size() ||
         !ficheiro.commit()) {

@@ -8,14 +8,23 @@
 // - The file is read as UTF-8 (a leading byte-order mark is kept aside and written
 //   back); a file that is not valid UTF-8 is read as Windows-1252. Changes are
 //   written back in the encoding the file was read in.
-// - Every change to the text is written to the file at once, through a temporary
-//   file in the same folder renamed over it (QSaveFile), so a crash loses nothing.
-//   A change that cannot be written raises an ErroExecucion and leaves the file,
-//   the text and the selection as they were:
+// - Changes are written to the file through a temporary file in the same folder
+//   renamed over it (QSaveFile). Outside a user action each change is written at
+//   once. Inside one (ComezarAccion .. RematarAccion, as the checking dialog runs
+//   every button) the changes are made in memory and written once, when the
+//   action ends, before control returns to the user: a crash loses at most the
+//   action in progress, and an action of thousands of changes writes one file.
+//   The window hears of the action's changes (Cambiou) once, at its end, too.
+// - A change that cannot be made raises an ErroExecucion at once and leaves the
+//   file, the text and the selection as they were:
 //     75  the file is read-only (no write permission bit, or not writable by the
-//         user) or the folder refuses the temporary file
-//     5   the text holds a character that Windows-1252 cannot hold, in a document
-//         read in that encoding (writing "?" would lose it)
+//         user)
+//     5   the new text holds a character that Windows-1252 cannot hold, in a
+//         document read in that encoding (writing "?" would lose it); the
+//         description names the character
+//   Writing can still fail when the action ends (the folder refuses the temporary
+//   file, the disk is full): that raises 75 and puts the text and the selection
+//   back as they were when the action began, the file untouched.
 // - The selection is a start and an end, start <= end; an insertion point has
 //   both equal. Which end of a selection is active is not modelled: selections
 //   grow leftwards by their start and rightwards by their end.
@@ -38,8 +47,11 @@ struct Rango {
 
 enum class CodificacionFicheiro { Utf8, Utf8ConBom, Windows1252 };
 
-// A character that belongs to a word for whole-word finds and word moves: a
-// letter, a digit or a combining mark. Apostrophes and hyphens separate words.
+// A character that belongs to a word for whole-word finds and word moves: the
+// checker's own word classes (ELetraPalabraAnsi), so that a word its tokenizer
+// reads is found whole where it stands. Letters, digits and the at sign belong;
+// apostrophes, hyphens, punctuation, the ordinal indicators, superscripts and
+// every character outside Windows-1252 separate words.
 bool EsCaracterPalabra(QChar c);
 
 // What a find looks for and how, as the word processors' find dialogs offer it.
@@ -77,7 +89,12 @@ class Documento : public QObject {
 
     const QString& Ruta() const { return ruta_; }
     CodificacionFicheiro Codificacion() const { return codificacion_; }
-    const QString& Texto() const { return texto_; }
+    // The whole text. While an action changes the text it is kept in two parts
+    // around the last change (a gap), so that changes moving forwards through a
+    // long text each cost their own length; asking for the whole text joins the
+    // parts. The reference holds until the next change or find.
+    const QString& Texto() const;
+    int Lonxitude() const { return static_cast<int>(cabeza_.size() + cola_.size()); }
     Rango Seleccion() const { return seleccion_; }
     QString TextoDe(Rango rango) const;
 
@@ -99,6 +116,12 @@ class Documento : public QObject {
     // insertion point goes after it.
     void Teclear(const QString& novo);
 
+    // One user action: its changes are written together when the outermost
+    // action ends. RematarAccion raises as described at the top; it always ends
+    // the action.
+    void ComezarAccion();
+    void RematarAccion();
+
     // Puts the text of `rango` on the clipboard as plain text, every line break
     // (CR LF, CR or LF) as CR LF, as the word processors put paragraphs there.
     void Copiar(Rango rango, Servizos& servizos) const;
@@ -108,10 +131,41 @@ class Documento : public QObject {
     void Cambiou();
 
   private:
+    void ComprobarEscribible() const;
     void Escribir(const QString& texto) const;
+    void Avisar();
+    // Moves the gap to `posicion`: what lies between goes from one part to the
+    // other (Qt drops and adds at a string's front without moving the rest).
+    void MoverOco(int posicion) const;
 
     QString ruta_;
     CodificacionFicheiro codificacion_ = CodificacionFicheiro::Utf8;
-    QString texto_;
+    // The text is cabeza_ followed by cola_; the gap between them is where the
+    // last change or find left it. Texto() joins them into cabeza_.
+    mutable QString cabeza_;
+    mutable QString cola_;
     Rango seleccion_;
+    // The action in progress: how deep, whether it changed the text or only
+    // the selection, and what to put back when its writing fails.
+    int accions_ = 0;
+    bool textoPendente_ = false;
+    bool avisoPendente_ = false;
+    QString textoAntes_;
+    Rango seleccionAntes_;
+};
+
+// A user action on the document for the length of a scope: RematarAccion at
+// Rematar, or at the end of the scope when something unforeseen left it (its
+// failure then unreported, as the unforeseen failure goes on). No document: none.
+class AccionDocumento {
+  public:
+    explicit AccionDocumento(Documento* documento);
+    ~AccionDocumento();
+    AccionDocumento(const AccionDocumento&) = delete;
+    AccionDocumento& operator=(const AccionDocumento&) = delete;
+
+    void Rematar();
+
+  private:
+    Documento* documento_;
 };

@@ -29,7 +29,7 @@ void FachadaPerfectScript::quit() {
 
 void FachadaPerfectScript::SelectAll() {
     Chamada(QStringLiteral("SelectAll"));
-    documento_.Seleccionar({0, static_cast<int>(documento_.Texto().size())});
+    documento_.Seleccionar({0, documento_.Lonxitude()});
 }
 
 void FachadaPerfectScript::EditCopy() {
@@ -77,8 +77,7 @@ void FachadaPerfectScript::PosBlockBeg() {
 
 void FachadaPerfectScript::SelectDocBottom() {
     Chamada(QStringLiteral("SelectDocBottom"));
-    documento_.Seleccionar(
-        {documento_.Seleccion().Inicio, static_cast<int>(documento_.Texto().size())});
+    documento_.Seleccionar({documento_.Seleccion().Inicio, documento_.Lonxitude()});
 }
 
 void FachadaPerfectScript::SearchString(const QString& texto) {

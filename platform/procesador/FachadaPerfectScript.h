@@ -31,8 +31,9 @@
 //
 // SearchNext looks for the search text from the insertion point towards the bottom
 // of the document and stops there (no wrap). A whole word is one not preceded nor
-// followed by a letter, digit or mark, as in Word (FachadaWord97.h). n is the
-// search mode; a plain text has only its main text, so every mode searches the same.
+// followed by a word character (EsCaracterPalabra), as in Word (FachadaWord97.h).
+// n is the search mode; a plain text has only its main text, so every mode searches
+// the same.
 //
 // SearchInSelection 1 keeps the block selected at that moment as the search's limit
 // (with nothing selected there is no limit) until SearchInSelection 0; the block

@@ -57,6 +57,9 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
     if (argumentos.findtext) {
         nomeados.append(Nomeado("findtext", Literal(*argumentos.findtext)));
     }
+    if (argumentos.MatchCase) {
+        nomeados.append(Nomeado("MatchCase", Literal(*argumentos.MatchCase)));
+    }
     if (argumentos.MatchWholeWord) {
         nomeados.append(Nomeado("MatchWholeWord", Literal(*argumentos.MatchWholeWord)));
     }
@@ -73,6 +76,7 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
                   (nomeados.isEmpty() ? QString() : QLatin1Char(' ') + nomeados.join(", ")));
 
     texto_ = argumentos.findtext.value_or(texto_);
+    matchCase_ = argumentos.MatchCase.value_or(matchCase_);
     matchWholeWord_ = argumentos.MatchWholeWord.value_or(matchWholeWord_);
     wrap_ = argumentos.wrap.value_or(wrap_);
     format_ = argumentos.Format.value_or(format_);
@@ -102,7 +106,7 @@ namespace {
 
 // A range kept across a change that shortened the text stays inside it.
 Rango DentroDoTexto(Rango rango, const Documento& documento) {
-    const int lonxitude = static_cast<int>(documento.Texto().size());
+    const int lonxitude = documento.Lonxitude();
     return {std::min(rango.Inicio, lonxitude), std::min(rango.Fin, lonxitude)};
 }
 
@@ -139,14 +143,14 @@ void SelectionWord97::HomeKey(WdUnits Unit) {
 void SelectionWord97::MoveEnd(WdUnits Unit) {
     word_.Chamada(QStringLiteral("selection.MoveEnd Unit:=") + Literal(int{Unit}));
     Documento& documento = word_.documento_;
-    documento.Seleccionar(
-        {documento.Seleccion().Inicio, static_cast<int>(documento.Texto().size())});
+    documento.Seleccionar({documento.Seleccion().Inicio, documento.Lonxitude()});
 }
 
 void SelectionWord97::Collapse(WdCollapseDirection Direction) {
     word_.Chamada(QStringLiteral("selection.Collapse Direction:=") + Literal(int{Direction}));
-    const int inicio = word_.documento_.Seleccion().Inicio;
-    word_.documento_.Seleccionar({inicio, inicio});
+    const Rango seleccion = word_.documento_.Seleccion();
+    const int punto = Direction == wdCollapseEnd ? seleccion.Fin : seleccion.Inicio;
+    word_.documento_.Seleccionar({punto, punto});
 }
 
 RangeWord97 SelectionWord97::Range() {
@@ -155,7 +159,7 @@ RangeWord97 SelectionWord97::Range() {
 
 RangeWord97 DocumentWord97::Range() {
     return RangeWord97(word_, QStringLiteral("ActiveDocument.Range"),
-                       {0, static_cast<int>(word_.documento_.Texto().size())});
+                       {0, word_.documento_.Lonxitude()});
 }
 
 FachadaWord97::FachadaWord97(Documento& documento, Servizos& servizos)

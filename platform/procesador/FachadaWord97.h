@@ -12,7 +12,8 @@
 // | selection.HomeKey Unit:=6       |                  | cursor at the start        |            |
 // | selection.MoveEnd Unit:=6       |                  | its end at the end of the  |            |
 // |                                 |                  | document                   |            |
-// | selection.Collapse Direction:=1 |                  | cursor at its start        |            |
+// | selection.Collapse Direction:=n |                  | 1: cursor at its start;    |            |
+// |                                 |                  | 0: cursor at its end       |            |
 // | selection.Range.Text = r        | selection -> r   | covers r                   |            |
 // | selection.find.ClearFormatting  | (a plain text has no formatting to clear)     |            |
 // | selection.find.Text = w,        | the find's settings, kept for the run; at the |            |
@@ -25,7 +26,8 @@
 // |   Text = s                      |                                               |            |
 // | selection.find.Execute          | Replace:=1: the  | the text found (after      |            |
 // |   findtext:=w,                  | text found -> s  | Replace:=1, s); unchanged  |            |
-// |   MatchWholeWord:=b, wrap:=n,   |                  | when nothing is found      |            |
+// |   MatchCase:=b,                 |                  | when nothing is found      |            |
+// |   MatchWholeWord:=b, wrap:=n,   |                  |                            |            |
 // |   Replace:=n, Format:=b         |                  |                            |            |
 // | ActiveDocument.Range.Copy       |                  |                            | whole text |
 //
@@ -35,10 +37,11 @@
 // is not the selection itself, so a word already found is passed over and the next
 // occurrence is found; backwards (Forward False), the last that ends at or before
 // the selection's end. MatchWholeWord finds no occurrence inside a longer word
-// (EsCaracterPalabra: letters, digits and marks; punctuation, apostrophes and
-// hyphens end a word). wrap 1 (wdFindContinue), when nothing is found up to the end,
-// looks once more from the start of the document. Format only asks to match
-// formatting, which a plain text does not have. Execute answers whether it found.
+// (EsCaracterPalabra: the checker's Windows-1252 word classes; punctuation,
+// apostrophes, hyphens and characters outside the code page end a word). wrap 1
+// (wdFindContinue), when nothing is found up to the end, looks once more from the
+// start of the document. Format only asks to match formatting, which a plain text
+// does not have. Execute answers whether it found.
 //
 // A Range (selection.Range, ActiveDocument.Range) holds the bounds it had when it
 // was asked for; take it again after a change, as the checker does.
@@ -51,7 +54,7 @@
 
 enum WdSelectionType { wdSelectionIP = 1, wdSelectionNormal = 2 };
 enum WdUnits { wdStory = 6 };
-enum WdCollapseDirection { wdCollapseStart = 1 };
+enum WdCollapseDirection { wdCollapseEnd = 0, wdCollapseStart = 1 };
 enum WdFindWrap { wdFindStop = 0, wdFindContinue = 1 };
 enum WdReplace { wdReplaceNone = 0, wdReplaceOne = 1 };
 
@@ -60,6 +63,7 @@ enum WdReplace { wdReplaceNone = 0, wdReplaceOne = 1 };
 //   find().Execute({.findtext = w, .MatchWholeWord = true, .wrap = wdFindContinue})
 struct ArgumentosExecute {
     std::optional<QString> findtext = {};
+    std::optional<bool> MatchCase = {};
     std::optional<bool> MatchWholeWord = {};
     std::optional<WdFindWrap> wrap = {};
     std::optional<WdReplace> Replace = {};

@@ -42,7 +42,7 @@ void FachadaWordBasic::principiodedocumento(std::optional<int> sel) {
 
 void FachadaWordBasic::findedocumento(std::optional<int> sel) {
     Chamada(ChamadaConArgumentos(QStringLiteral("findedocumento"), {sel}));
-    const int fin = static_cast<int>(documento_.Texto().size());
+    const int fin = documento_.Lonxitude();
     documento_.Seleccionar({sel.value_or(0) == 0 ? fin : documento_.Seleccion().Inicio, fin});
 }
 
@@ -81,7 +81,7 @@ void FachadaWordBasic::carácterizquierda(std::optional<int> n, std::optional<in
 
 void FachadaWordBasic::carácterderecha(std::optional<int> n, std::optional<int> sel) {
     Chamada(ChamadaConArgumentos(QStringLiteral("carácterderecha"), {n, sel}));
-    const int fin = static_cast<int>(documento_.Texto().size());
+    const int fin = documento_.Lonxitude();
     Mover(n, sel, false, [fin](int p) { return std::min(p + 1, fin); });
 }
 

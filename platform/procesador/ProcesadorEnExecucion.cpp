@@ -33,7 +33,6 @@ ProcesadorEnExecucion::ProcesadorEnExecucion(const QString& ruta, const QString&
       wordBasic_(documento_, servizos),
       perfectScript_(documento_, servizos),
       venta_(documento_) {
-    documento_.Seleccionar(
-        SeleccionInicial(seleccion, static_cast<int>(documento_.Texto().size())));
+    documento_.Seleccionar(SeleccionInicial(seleccion, documento_.Lonxitude()));
     venta_.show();
 }

@@ -187,4 +187,75 @@ TEST(ClasesCaracter, PolosCodigosDeWindows1252) {
     EXPECT_EQ(LocalizarSeparadorWord("ab@c"), SenPosicion);
 }
 
+// -- The copy's own control characters ---------------------------------------
+
+struct CasoControl {
+    const char* Descricion;
+    QString Copia;
+    QStringList Palabras;  // both copies
+};
+
+void PrintTo(const CasoControl& c, std::ostream* os) {
+    *os << c.Descricion;
+}
+
+class CaracteresDeControl : public ::testing::TestWithParam<CasoControl> {};
+
+// A check's text as the start sets it: 5, 7 and 0 of the document are read as
+// blanks, so no marker ends the text half way and no word hides a NUL.
+TEST_P(CaracteresDeControl, AmbasCopiasLenTodoOTexto) {
+    const CasoControl& c = GetParam();
+    for (const CopiaTokenizador copia : {CopiaTokenizador::Word95, CopiaTokenizador::Wp8}) {
+        Programa p;
+        PorTextoRestante(p, c.Copia);
+        EXPECT_EQ(p.TextoRestante.size(), c.Copia.size() + 3);
+        EXPECT_EQ(p.LonxitudeRestante, p.TextoRestante.size());
+        EXPECT_EQ(LerTodas(p, copia), c.Palabras)
+            << (copia == CopiaTokenizador::Wp8 ? "Wp8" : "Word");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CaracteresDeControl,
+    ::testing::Values(CasoControl{"cinco e sete no medio",
+                                  QString::fromLatin1("Unha cassa\x05\x07 grande e outra cassa."),
+                                  {"Unha", "cassa", "grande", "e", "outra", "cassa"}},
+                      CasoControl{"cinco so",
+                                  QString::fromLatin1("Unha cassa \x05grande e outra cassa."),
+                                  {"Unha", "cassa", "grande", "e", "outra", "cassa"}},
+                      CasoControl{"nulos dentro dunha palabra",
+                                  QString::fromLatin1("ca\0sa\0zzzq boa", 16),
+                                  {"ca", "sa", "zzzq", "boa"}},
+                      CasoControl{"sete so",
+                                  QString::fromLatin1("a\x07"
+                                                      "b"),
+                                  {"a", "b"}},
+                      CasoControl{"cinco tras un corte de anaco",
+                                  QString(1100, QLatin1Char('a')) + QStringLiteral("\r\n\x05\x07"
+                                                                                   "fin"),
+                                  {QString(1100, QLatin1Char('a')), "", "fin"}}));
+
+// -- Linear reading ---------------------------------------------------------------
+
+// A word read costs its own length: the chunk and the remaining text are
+// consumed from their front where they are, never copied for each word (which
+// made a long paragraph quadratic to read).
+TEST(LecturaLineal, OAnacoConsumeseNoSitio) {
+    Programa p;
+    QStringList palabras;
+    for (int i = 0; i < 3000; ++i) {
+        palabras << QStringLiteral("palabra%1").arg(i);
+    }
+    ComezarTexto(p, palabras.join(' ') + QStringLiteral("\r\nfin"));
+    EXPECT_EQ(ObterSeguintePalabraWord(p), "palabra0");
+    const QChar* fin = p.AnacoTexto.constData() + p.AnacoTexto.size();
+    const QChar* finResto = p.TextoRestante.constData() + p.TextoRestante.size();
+    for (int i = 1; i < 3000; ++i) {
+        ASSERT_EQ(ObterSeguintePalabraWord(p), palabras[i]);
+        ASSERT_EQ(p.AnacoTexto.constData() + p.AnacoTexto.size(), fin) << i;
+    }
+    EXPECT_EQ(p.TextoRestante.constData() + p.TextoRestante.size(), finResto);
+    EXPECT_EQ(LerTodas(p, CopiaTokenizador::Word95), (QStringList{"", "fin"}));
+}
+
 }  // namespace

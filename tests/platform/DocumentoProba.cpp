@@ -262,6 +262,52 @@ TEST(DocumentoWindows1252, CaracterQueNonCabeDa5EQuedaTodoComoEstaba) {
     EXPECT_EQ(documento.Texto(), QString::fromUtf8("Pola mañá"));
 }
 
+TEST_F(DocumentoNoDisco, NunhaAccionOsCambiosEscribenseXuntosAoRematar) {
+    int avisos = 0;
+    QObject::connect(&documento_, &Documento::Cambiou, [&] { ++avisos; });
+    documento_.ComezarAccion();
+    documento_.Substituir({2, 6}, "vivenda");
+    documento_.ComezarAccion();  // nested: the outer one writes
+    documento_.Substituir({13, 18}, "vila");
+    documento_.RematarAccion();
+    documento_.Seleccionar({0, 1});
+    EXPECT_EQ(ficheiro_.Bytes(), "A casa da aldea.\n");
+    EXPECT_EQ(documento_.Texto(), "A vivenda da vila.\n");
+    EXPECT_EQ(avisos, 0);
+    documento_.RematarAccion();
+    EXPECT_EQ(ficheiro_.Bytes(), "A vivenda da vila.\n");
+    EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(DocumentoNoDisco, AccionQueNonSePodeEscribirVolveAoComezoDaAccion) {
+    documento_.Seleccionar({2, 6});
+    documento_.ComezarAccion();
+    documento_.Substituir({2, 6}, "vivenda");
+    documento_.Seleccionar({0, 1});
+    // The folder refuses the temporary file.
+    const QString cartafol = QFileInfo(ficheiro_.Ruta()).absolutePath();
+    const QFile::Permissions antes = QFile::permissions(cartafol);
+    QFile::setPermissions(cartafol, QFile::ReadOwner | QFile::ExeOwner);
+    const bool rexeitado = !QFile(cartafol + "/proba").open(QIODevice::WriteOnly);
+    if (rexeitado) {
+        EXPECT_EQ(NumeroErro([&] { documento_.RematarAccion(); }), 75);
+        EXPECT_EQ(documento_.Texto(), "A casa da aldea.\n");
+        EXPECT_EQ(documento_.Seleccion(), (Rango{2, 6}));
+    } else {
+        documento_.RematarAccion();  // root writes anywhere: nothing to see
+    }
+    QFile::setPermissions(cartafol, antes);
+    EXPECT_EQ(ficheiro_.Bytes(), rexeitado ? "A casa da aldea.\n" : "A vivenda da aldea.\n");
+}
+
+TEST_F(DocumentoNoDisco, NunhaAccionOFicheiroSoDeLecturaDa75AoInstante) {
+    QFile::setPermissions(ficheiro_.Ruta(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    AccionDocumento accion(&documento_);
+    EXPECT_EQ(NumeroErro([&] { documento_.Substituir({2, 6}, "vivenda"); }), 75);
+    EXPECT_EQ(documento_.Texto(), "A casa da aldea.\n");
+    EXPECT_NO_THROW(accion.Rematar());
+}
+
 TEST_F(DocumentoNoDisco, FicheiroDesaparecidoDa5003) {
     EXPECT_NO_THROW(documento_.ComprobarActivo());
     QFile::remove(ficheiro_.Ruta());
