@@ -294,6 +294,12 @@ void Form1::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
+void Form1::reject() {
+    // A dialog's Escape would only hide it, leaving the program running with
+    // its locks held and the dictionary list unsaved.
+    close();
+}
+
 void Form1::Bot1Sair_Click() {
     close();
 }

@@ -143,6 +143,11 @@ void Form4Opcions::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
+void Form4Opcions::reject() {
+    // Hidden without unloading, the next opening would fill the old lists again.
+    close();
+}
+
 void Form4Opcions::Descargar() {
     descargado_ = true;
     done(QDialog::Rejected);

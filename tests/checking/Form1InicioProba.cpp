@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -264,6 +265,24 @@ TEST_F(Arranque, PecharSenDicionariosDeixaALista) {
     EXPECT_EQ(proba_.Documento->Bytes(), "Unha casa.");
     EXPECT_NO_THROW(
         dao::OpenDatabase(p().Rutas[1] + "/volga.lqd", true, false, CadeaConexion(p())));
+}
+
+// Escape takes the close box's path: the list is written, the databases and the
+// lock are released, and the program can start again.
+TEST_F(Arranque, EscapePechaComoACaixaDePechar) {
+    ASSERT_TRUE(Arrancar());
+    const QString lista = RutaListaDicExternos(p());
+    QFile::remove(lista);
+    form_->show();
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form_->Rematado());
+    EXPECT_TRUE(QFile::exists(lista));
+    EXPECT_EQ(p().BaseLexica, nullptr);
+    form_.reset();
+    Mensaxes().clear();
+    EXPECT_TRUE(Arrancar());
+    EXPECT_TRUE(Mensaxes().isEmpty());
+    form_->Form1_Unload();
 }
 
 TEST(Form1Controis, TitulosPosicionsETabulacion) {

@@ -440,6 +440,7 @@ TEST(Form4OpcionsForma, PecharDescargaAForma) {
     } casos[] = {
         {"Aceptar", [](Form4Opcions& f) { f.Bot4Pechar->click(); }},
         {"caixa de pechar", [](Form4Opcions& f) { f.close(); }},
+        {"Escape", [](Form4Opcions& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
     };
     for (const auto& c : casos) {
         Verificador v({{EstadoDicInactivo, kExemplo}});
