@@ -360,7 +360,15 @@ void Form4Opcions::Bot1Eliminar_Click() {
         if (k == 0) {
             throw ErroExecucion(5);
         }
-        delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
+        {
+            // The list would make the next item current and selected, and a
+            // second press would remove that one too: nothing stays selected.
+            const QSignalBlocker bloqueo(L1Diccionarios);
+            delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
+            L1Diccionarios->setCurrentItem(nullptr);
+            L1Diccionarios->clearSelection();
+            Bot1Eliminar->setEnabled(false);
+        }
         DicExterno& dic = p_.DicExternos[k];
         dic.Estado = EstadoDicLibre;
         const QString ruta = RutaDicExterno(p_, k);
