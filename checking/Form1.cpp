@@ -420,6 +420,7 @@ void Form1::CrearControis() {
     Mnu1->setCheckable(true);
     Mnu2->setCheckable(true);
 
+    AxustarTitulos(this);
     OrdenarTabulacion(this);
 }
 

@@ -434,5 +434,12 @@ void Form4Opcions::CrearControis() {
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
     }
+    AxustarTitulos(this);
+    // Every explanation that the label may show, the opening's own included.
+    AxustarTextoEnvolvido(
+        Label4Explic,
+        {ExplicacionSimples, ExplicacionComplexas,
+         QStringLiteral("Non ofrece suxestións, funciona só como detector de erros."),
+         QStringLiteral("Non xera suxestións, funcionando só como detector de erros.")});
     OrdenarTabulacion(this);
 }
