@@ -1,7 +1,7 @@
 // The document behind the word processors: any file is loaded, then a script of
 // Word 97 and WordBasic finds, replacements and moves runs over it, one user
-// action at a time. After every action the file on disk reads back as the
-// model's text, and the selection lies inside the text.
+// action at a time. After every action the file on disk holds the model's text
+// in the model's encoding, and the selection lies inside the text.
 
 #include "ServizosFuzz.h"
 #include "platform/Ansi.h"
@@ -144,7 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             seleccion.Fin > documento.Lonxitude()) {
             std::abort();
         }
-        if (Documento(ruta).Texto() != documento.Texto()) {
+        // In the model's own encoding: a Windows-1252 text may happen to read as
+        // UTF-8 once a change removes its last non-ASCII byte, which a fresh load
+        // would then guess; the bytes are what must not be lost.
+        QFile enDisco(ruta);
+        if (!enDisco.open(QIODevice::ReadOnly) || enDisco.readAll() != BytesDoModelo(documento)) {
             std::abort();
         }
     }

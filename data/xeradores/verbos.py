@@ -1,0 +1,604 @@
+#!/usr/bin/env python3
+"""Builds the verb rows of volga.lqd from the installed Galician dictionary.
+
+    verbos.py DICTIONARY.dic OUTPUT_FOLDER
+
+writes, in OUTPUT_FOLDER, one tab-separated file per table in its column order
+(raices.tsv, desinencias.tsv, dubidas.tsv) and formas.tsv: every form that a
+root and an ending without clitics make by the agreement rules, as
+"form<TAB>root<TAB>ending<TAB>infinitive", for the check against the speller.
+The coding of the rows is described in data/README.md.
+"""
+
+import os
+import sys
+from collections import OrderedDict
+
+import verbos_paradigmas as P
+from verbos_acentos import acentuar, con_acento_en, sen_acentos, tonica, VOGAIS
+from verbos_dubidas import DESINENCIAS_DUBIDOSAS, RAICES_DUBIDOSAS
+
+# Clitics and clusters of clitics, as written after the verb.
+CLITICOS_SIMPLES = ["me", "te", "che", "lle", "nos", "vos", "lles", "se", "o", "a", "os", "as"]
+CLITICOS_COMBINADOS = [
+    d + a
+    for d in ("m", "ch", "ll", "nol", "vol", "llel")
+    for a in ("o", "a", "os", "as")
+] + ["se" + d for d in ("me", "che", "lle", "nos", "vos", "lles")]
+CLITICOS = CLITICOS_SIMPLES + CLITICOS_COMBINADOS
+OBXECTO_DIRECTO = ("o", "a", "os", "as")
+
+# Verb type letters ("categoria" of roots, "tipoverbo" of endings).
+TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
+CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL}
+TIPO_CALQUERA = "tip"
+
+# Pronoun codes of the endings ("pronome").
+SEN_PRONOME, CON_PRONOME, AMBIGUA = 0, 1, 2
+# Composition codes ("composicion").
+SIMPLE, CON_CLITICO = "s", "p"
+
+TEMPOS_CON_CLITICO = P.TEMPOS_PERSOAIS + [P.IMPERATIVO, P.XERUNDIO]
+
+
+def persoas(tempo, texto):
+    """The forms of one tense line, with their person numbers; '-' holds no form."""
+    formas = texto.split()
+    if tempo == P.PARTICIPIO:
+        return list(zip((3, 3, 6, 6), formas))  # masculine, feminine; singular, plural
+    if tempo == P.XERUNDIO:
+        return [(3, formas[0])]
+    return [(n + 1, f) for n, f in enumerate(formas) if f != "-"]
+
+
+# ---------------------------------------------------------------- clitics
+
+
+def engadir_cliticos(forma, clitico):
+    """The form with its clitic attached, or None when Galician does not join them."""
+    if clitico in OBXECTO_DIRECTO:
+        if forma.endswith(("r", "s")):
+            base, clitico = forma[:-1], "l" + clitico
+        elif forma.endswith(("ai", "ei", "oi", "ui", "au", "eu", "iu", "ou")):
+            base, clitico = forma, "n" + clitico
+        else:
+            base = forma
+    elif clitico.startswith("no") and forma.endswith("mos"):
+        base = forma[:-1]  # cantemos + nos: cantémonos; + nolo: cantémonolo
+    else:
+        base = forma
+    i = tonica(forma)
+    if i is None or i >= len(base):
+        return None
+    return acentuar(base + clitico, i)
+
+
+REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
+
+
+def reflexivo_da_persoa(clitico, persoa):
+    """A clitic of the verb's own first or second person (lávome, lávaste):
+    pronominal uses, which the dictionary knows for the pronominal verbs; as
+    rows they would also hide Castilian endings (cantaste: -aste). A "se" goes
+    only with a third person (cántase, véndense)."""
+    if clitico.startswith("se"):
+        return persoa not in (3, 6)
+    return persoa in REFLEXIVOS and clitico == REFLEXIVOS[persoa]
+
+
+def forma_antiga(forma, clitico):
+    """The older spelling with a hyphen (cantá-lo), without the hyphen, as the
+    analyser reads it; None when it is the same as the current one."""
+    if clitico not in OBXECTO_DIRECTO or not forma.endswith(("r", "s")):
+        return None
+    base = forma[:-1]
+    i = tonica(forma)
+    if i is None or i >= len(base):
+        return None
+    if sum(1 for c in base[i + 1:] if c in VOGAIS) == 0 and base[i] not in "áéíóú":
+        base = con_acento_en(base, i)  # the verb keeps its last stress: cantá-lo
+    else:
+        return None
+    return base + "l" + clitico
+
+
+# ---------------------------------------------------------------- the dictionary
+
+
+class Verbo:
+    def __init__(self, infinitivo, categoria, alternativas, terceira):
+        self.infinitivo = infinitivo
+        self.categoria = categoria
+        self.alternativas = alternativas
+        self.terceira = terceira  # impersonal or defective: third persons only
+
+
+def persoas_das_bandeiras(ruta_aff):
+    """The persons (P1 to P6) that each affix flag of the dictionary makes."""
+    persoas = {}
+    with open(ruta_aff, encoding="utf-8") as f:
+        for liña in f:
+            campos = liña.split()
+            if len(campos) > 5 and campos[0] == "SFX":
+                for c in campos[5:]:
+                    if len(c) == 2 and c[0] == "P" and c[1] in "123456":
+                        persoas.setdefault(campos[1], set()).add(c)
+    return persoas
+
+
+def ler_dicionario(ruta):
+    persoas_bandeira = persoas_das_bandeiras(ruta[: -len(".dic")] + ".aff")
+    verbos = OrderedDict()
+    with open(ruta, encoding="utf-8") as f:
+        for liña in f:
+            campos = liña.split()
+            if "po:verbo" not in campos:
+                continue
+            infinitivo = campos[0].split("/")[0]
+            if not infinitivo.isalpha() or not infinitivo.islower() or "st:" in liña:
+                continue
+            categoria = ""
+            for c in campos:
+                if c.startswith("ts:"):
+                    for nome, letra in CATEGORIAS.items():
+                        if c.endswith(nome) and letra not in categoria:
+                            categoria += letra
+            categoria = "".join(sorted(categoria, key="tip".index)) or TRANSITIVO
+            alternativas = [c[3:] for c in campos if c.startswith("al:")]
+            defectivo = any(c.startswith("ts:defectivo") for c in campos)
+            bandeiras = campos[0].split("/")[1].split(",") if "/" in campos[0] else []
+            persoas_verbo = set().union(*(persoas_bandeira.get(b, set()) for b in bandeiras))
+            terceira = (bool(persoas_verbo) and persoas_verbo <= {"P3", "P6"}) or any(
+                c.startswith("ts:impersoal") for c in campos)
+            if infinitivo in verbos:
+                v = verbos[infinitivo]
+                v.categoria = "".join(sorted(set(v.categoria + categoria), key="tip".index))
+                v.alternativas += alternativas
+                v.terceira = v.terceira and terceira
+                v.defectivo = v.defectivo or defectivo
+            else:
+                verbos[infinitivo] = Verbo(infinitivo, categoria, alternativas, terceira)
+                verbos[infinitivo].defectivo = defectivo
+    return verbos
+
+
+# ---------------------------------------------------------------- the tables
+
+
+class Taboas:
+    def __init__(self):
+        self.raices = []  # (raiz, acentuada, categoria, modelo, conxugacion, clase, infinitivo)
+        # (texto, conxugacion, clase) -> list of readings
+        # (pronome, persoa, tempo, tipoverbo, composicion, raiz_tonica)
+        self.lecturas = OrderedDict()
+
+    def lectura(self, texto, conxugacion, clase, pronome, persoa, tempo, tipo, composicion, raiz_tonica):
+        chave = (texto, conxugacion, clase)
+        valor = (pronome, persoa, tempo, tipo, composicion, raiz_tonica)
+        lista = self.lecturas.setdefault(chave, [])
+        if valor not in lista:
+            lista.append(valor)
+
+
+def raiz_tonica(raiz_modelo, desinencia):
+    """Whether the stress of root + ending falls on the root."""
+    i = tonica(raiz_modelo + desinencia)
+    return i is not None and i < len(raiz_modelo)
+
+
+def triplas(paradigma):
+    """(tense, person, ending) for every form of a paradigm written as tense lines.
+    The imperative P2 that equals the present P3 is left to the present, so
+    that one form has one reading."""
+    presente3 = dict(persoas(P.PRESENTE, paradigma.get(P.PRESENTE, "- - - - - -"))).get(3)
+    return [(tempo, persoa, d) for tempo, texto in paradigma.items() for persoa, d in persoas(tempo, texto)
+            if not (tempo == P.IMPERATIVO and persoa == 2 and d == presente3)]
+
+
+def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo):
+    """The endings of one paradigm, plain and with clitics; raiz_modelo stands
+    for any root of it when the stress is placed."""
+    for tempo, persoa, desinencia in formas:
+        clase = clase_de(tempo, persoa, desinencia)
+        tonica_raiz = raiz_tonica(raiz_modelo, desinencia)
+        taboas.lectura(desinencia, conxugacion, clase, SEN_PRONOME, persoa, tempo,
+                       TIPO_CALQUERA, SIMPLE, tonica_raiz)
+        if tempo not in TEMPOS_CON_CLITICO:
+            continue
+        for clitico in CLITICOS:
+            if tempo not in (P.INFINITIVO, P.XERUNDIO) and reflexivo_da_persoa(clitico, persoa):
+                continue
+            forma = engadir_cliticos(raiz_modelo + desinencia, clitico)
+            if forma is None:
+                continue
+            tipo = TRANSITIVO if any(clitico.endswith(a) for a in OBXECTO_DIRECTO) else TIPO_CALQUERA
+            resto = forma[len(raiz_modelo):]
+            acento_raiz = forma[: len(raiz_modelo)] != raiz_modelo
+            taboas.lectura(resto, conxugacion, clase, CON_PRONOME, persoa, tempo, tipo,
+                           CON_CLITICO, acento_raiz)
+            antiga = forma_antiga(raiz_modelo + desinencia, clitico)
+            if antiga is not None:
+                taboas.lectura(antiga[len(raiz_modelo):], conxugacion, clase, CON_PRONOME,
+                               persoa, tempo, tipo, CON_CLITICO, False)
+
+
+def clase_regular(conxugacion):
+    return lambda tempo, persoa, desinencia: P.clase_desinencia(conxugacion, tempo, persoa, desinencia)
+
+
+def raiz_acentuada(raiz, desinencia_tonica):
+    """The root with the accent it takes when a clitic makes the form proparoxytone."""
+    i = tonica(raiz + desinencia_tonica)
+    if i is None or i >= len(raiz):
+        return None
+    return con_acento_en(raiz, i) if raiz[i] not in "áéíóú" else raiz
+
+
+def trasladar_acento(acentuada, outra):
+    """The other stem with the accent of the stressed root, when the accent
+    falls on the letters the two share (enraíz-a, enraíc-e)."""
+    if acentuada is None:
+        return None
+    for i, c in enumerate(acentuada):
+        if c in "áéíóú" and i < len(outra) and sen_acentos(acentuada[: i + 1]) == outra[: i + 1]:
+            return outra[:i] + c + outra[i + 1:]
+    return None
+
+
+def aplicar_ortografia(raiz, regras):
+    for final, novo in regras:
+        if raiz.endswith(final):
+            return raiz[: -len(final)] + novo
+    return raiz
+
+
+def alternancia_vocalica(verbo, raiz):
+    """The kind of vowel alternation of an -ir verb and its other stem, from the
+    stems the dictionary names beside the infinitive."""
+    for alt in verbo.alternativas:
+        if alt == verbo.infinitivo or sen_acentos(alt) != alt or len(alt) != len(verbo.infinitivo):
+            continue
+        diferenzas = [(a, b) for a, b in zip(verbo.infinitivo, alt) if a != b]
+        if len(diferenzas) != 1 or not alt.endswith("ir"):
+            continue
+        outra = alt[:-2]
+        de, a = diferenzas[0]
+        if (de, a) == ("e", "i"):
+            acentuado_orixinal = any(sen_acentos(x) == verbo.infinitivo and x != verbo.infinitivo
+                                     for x in verbo.alternativas)
+            return ("sentir" if acentuado_orixinal else "pedir"), outra
+        if (de, a) in (("u", "o"),):
+            return "subir", outra
+    return None, None
+
+
+def alternativas_irregulares(verbo):
+    """True when the dictionary names another stem than the accented infinitive."""
+    return any(sen_acentos(a) != verbo.infinitivo for a in verbo.alternativas)
+
+
+def modelo_de(acentuada):
+    """1 when the stressed root ends in an accented i or u in hiatus (actúo, reúno)."""
+    if acentuada is None:
+        return 0
+    for i, c in enumerate(acentuada):
+        if c in "íú":
+            antes = acentuada[i - 1] if i > 0 else ""
+            despois = acentuada[i + 1] if i + 1 < len(acentuada) else "a"
+            if antes + c == "oú":
+                continue  # a diphthong the dictionary marks for clitics (toúcao)
+            if antes == "u" and i > 1 and acentuada[i - 2] in "qg":
+                antes = ""  # the u of qu and gu is silent
+            if (antes and antes in "aeiou") or despois in "aeiou" or i + 1 == len(acentuada):
+                return 1
+    return 0
+
+
+def acentuada_do_dicionario(verbo, raiz):
+    for alt in verbo.alternativas:
+        if sen_acentos(alt) == verbo.infinitivo and alt != verbo.infinitivo:
+            return alt[: len(raiz)]
+    return None
+
+
+REPRESENTANTE = {P.CONX_AR: "cant", P.CONX_ER: "com", P.CONX_IR: "part", P.CONX_ER_VOGAL: "ca"}
+DESINENCIA_TONICA = {P.CONX_AR: "a", P.CONX_ER: "e", P.CONX_IR: "e", P.CONX_ER_VOGAL: "e"}
+
+
+def engadir_regular(taboas, verbo, conxugacion, omitidos):
+    raiz = verbo.infinitivo[:-2]
+    if not raiz:
+        return
+    clases = {P.CLASE_NORMAL: raiz, P.CLASE_ALTERNA: raiz, P.CLASE_RIZOTONICA: raiz}
+    if conxugacion == P.CONX_IR:
+        tipo, outra = alternancia_vocalica(verbo, raiz)
+        if tipo:
+            for clase in P.ALTERNANCIAS[tipo]:
+                clases[clase] = outra
+        elif alternativas_irregulares(verbo):
+            omitidos.append(verbo.infinitivo)
+            return
+    elif conxugacion != P.CONX_AR and alternativas_irregulares(verbo):
+        # -ar has no irregular verb besides estar and dar; another stem the
+        # dictionary names for one (abicar, abíchar) is no conjugation of it.
+        omitidos.append(verbo.infinitivo)
+        return
+    regras = P.ORTOGRAFIA_AR if conxugacion == P.CONX_AR else P.ORTOGRAFIA_ER_IR
+    clases[P.CLASE_ALTERNA] = aplicar_ortografia(clases[P.CLASE_ALTERNA], regras)
+    por_raiz = OrderedDict()
+    for clase in sorted(clases):
+        por_raiz.setdefault(clases[clase], "")
+        por_raiz[clases[clase]] += P.CLASE_TERCEIRA[clase] if verbo.terceira else clase
+    principal = P.RAIZ_EN_HIATO.get(verbo.infinitivo) or acentuada_do_dicionario(verbo, raiz)
+    if principal is None:
+        principal = raiz_acentuada(raiz, DESINENCIA_TONICA[conxugacion])
+    modelo = 0
+    if conxugacion in (P.CONX_AR, P.CONX_IR) and verbo.infinitivo not in P.RAIZ_EN_DITONGO:
+        modelo = modelo_de(principal)
+    for r, clase in por_raiz.items():
+        acentuada = principal if r == raiz else trasladar_acento(principal, r)
+        if acentuada is None:
+            acentuada = raiz_acentuada(r, DESINENCIA_TONICA[conxugacion])
+        taboas.raices.append((r, acentuada, verbo.categoria, modelo, conxugacion, clase, verbo.infinitivo))
+
+
+def engadir_hiato(taboas, verbo):
+    inf = verbo.infinitivo
+    if inf.endswith("uír"):
+        raiz, clase = inf[:-3], "2"
+    else:
+        raiz, clase = inf[:-2], "1"
+    acentuada = raiz_acentuada(raiz, "e") if clase == "1" else None
+    taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IR_HIATO, clase, inf))
+
+
+def formas_do_talo(prefixo, paradigma):
+    """{stem: [(tense, person, ending)]} of a model behind a prefix. Behind a
+    prefix a form takes the accent its new length asks (ten, contén; pon, compón)."""
+    talos = OrderedDict()
+    for tempo, persoa, parte in triplas(paradigma):
+        if "|" not in parte:
+            continue  # a one-letter form (é) is no root and ending
+        talo, desinencia = parte.split("|")
+        raiz = prefixo + talo
+        if prefixo:
+            i = tonica(talo + desinencia) + len(prefixo)
+            completa = acentuar(raiz + desinencia, i)
+            if completa[: len(raiz)] != raiz:
+                raiz = completa[:i]  # the accent falls on the stem: desf-ás
+            desinencia = completa[len(raiz):]
+        talos.setdefault(raiz, []).append((tempo, persoa, desinencia))
+    return talos
+
+
+def clases_irregulares(usos):
+    """The stems of the irregular verbs, grouped by the set of endings they take.
+    usos: (prefix, model) pairs. Gives {(prefix, model): [(root, code, forms)]}
+    and the groups [(code, forms, representative root)]."""
+    talos = OrderedDict()
+    for prefixo, modelo in usos:
+        for raiz, formas in formas_do_talo(prefixo, P.IRREGULARES[modelo]).items():
+            talos[(prefixo, modelo, raiz)] = formas
+    grupos = OrderedDict()
+    for chave, formas in talos.items():
+        grupos.setdefault(tuple(sorted(formas)), []).append(chave)
+    libres = {k: list(v) for k, v in P.CLASES_IRREXULARES.items()}
+    por_uso = OrderedDict()
+    lista = []
+    for formas, chaves in grupos.items():
+        talo = chaves[0][2]
+        # Only the forms that take clitics count; the imperative P2 is the present P3.
+        tonicas = {(t, p) for t, p, d in formas if t in TEMPOS_CON_CLITICO and raiz_tonica(talo, d)}
+        presente = {(t, p) for t, p in tonicas
+                    if t in (P.PRESENTE, P.PRESENTE_SUBX, P.IMPERATIVO) and p in (1, 2, 3, 6)}
+        if not tonicas:
+            tipo = "atona"
+        elif tonicas == presente:
+            tipo = "presente"
+        elif not presente and not any(t in (P.PRESENTE, P.PRESENTE_SUBX) for t, _, _ in formas):
+            tipo = "forte"
+        else:
+            tipo = "mesturada"
+        for tipo in (tipo, "mesturada", "atona", "presente"):
+            if libres[tipo]:
+                break
+        else:
+            sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
+        codigo = libres[tipo].pop(0)
+        lista.append((codigo, list(formas), talo))
+        for prefixo, modelo, raiz in chaves:
+            por_uso.setdefault((prefixo, modelo), []).append((raiz, codigo, list(formas)))
+    return por_uso, lista
+
+
+def engadir_irregular(taboas, clases, verbo, prefixo, modelo):
+    for raiz, codigo, formas in clases[(prefixo, modelo)]:
+        tonicas = [d for t, p, d in formas if raiz_tonica(raiz, d)]
+        acentuada = raiz_acentuada(raiz, tonicas[0]) if tonicas else None
+        taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IRREGULAR, codigo, verbo.infinitivo))
+
+
+def engadir_paradigmas_irregulares(taboas, grupos):
+    for codigo, formas, talo in grupos:
+        engadir_paradigma(taboas, P.CONX_IRREGULAR, lambda *_, c=codigo: c, formas, talo)
+
+
+def modelo_irregular(verbo):
+    """(prefix, model) of an irregular verb, or None."""
+    inf = verbo.infinitivo
+    if inf in P.NON_COMPOSTOS:
+        return None
+    if inf == "pór" or inf.endswith("por"):
+        return inf[:-3], "poñer"
+    if inf in P.IRREGULARES:
+        return "", inf
+    return prefixo_composto(verbo) or P.COMPOSTOS.get(inf)
+
+
+def prefixo_composto(verbo):
+    """(prefix, model) when the verb is a compound of an irregular model."""
+    for modelo, sinal in P.SINAL_COMPOSTO.items():
+        for alt in verbo.alternativas:
+            if alt.endswith(sinal) and alt != sinal and verbo.infinitivo.endswith(modelo):
+                prefixo = verbo.infinitivo[: -len(modelo)]
+                if alt == prefixo + sinal:
+                    return prefixo, modelo
+    return None
+
+
+def construir(verbos):
+    taboas = Taboas()
+    omitidos = []
+    for conx, paradigma in P.REGULARES.items():
+        engadir_paradigma(taboas, conx, clase_regular(conx), triplas(paradigma), REPRESENTANTE[conx])
+    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "1", triplas(P.HIATO["aoír"]), "sa")
+    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "2", triplas(P.HIATO["uír"]), "constr")
+    irregulares = OrderedDict()
+    for verbo in verbos.values():
+        if not verbo.defectivo and modelo_irregular(verbo):
+            irregulares[verbo.infinitivo] = modelo_irregular(verbo)
+    clases, grupos = clases_irregulares(OrderedDict.fromkeys(irregulares.values()))
+    engadir_paradigmas_irregulares(taboas, grupos)
+
+    for verbo in verbos.values():
+        inf = verbo.infinitivo
+        if verbo.defectivo or inf in P.NON_COMPOSTOS:
+            omitidos.append(inf)  # each has its own gaps
+            continue
+        if inf in irregulares:
+            engadir_irregular(taboas, clases, verbo, *irregulares[inf])
+            continue
+        if inf.endswith("ír") and len(inf) >= 3 and inf[-3] in "aou":
+            engadir_hiato(taboas, verbo)
+        elif inf.endswith("ar"):
+            engadir_regular(taboas, verbo, P.CONX_AR, omitidos)
+        elif inf.endswith(("aer", "oer")):
+            engadir_regular(taboas, verbo, P.CONX_ER_VOGAL, omitidos)
+        elif inf.endswith("er"):
+            engadir_regular(taboas, verbo, P.CONX_ER, omitidos)
+        elif inf.endswith("ir"):
+            engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
+        else:
+            omitidos.append(inf)
+    return taboas, omitidos
+
+
+def filas_desinencias(taboas):
+    """One row per ending reading. An ending that one root takes with the stress
+    on the root and without it (cantala, cántala) becomes one ambiguous row, with
+    the unstressed reading and the classes of all. The roots of a regular verb
+    take every position class, so its readings are judged together; each class
+    of the irregular stems is a stem of its own."""
+    grupos = OrderedDict()
+    for (texto, conx, clase), lecturas in taboas.lecturas.items():
+        chave = (texto, conx, clase if conx == P.CONX_IRREGULAR else "")
+        grupos.setdefault(chave, []).extend((clase, l) for l in lecturas)
+    filas = []
+    for (texto, conx, _), lecturas in grupos.items():
+        atonas = sorted(((c, l) for c, l in lecturas if not l[5]), key=lambda x: (x[1][2], x[1][1]))
+        # The -ir rules ask a stressed root of an ambiguous subjunctive ending;
+        # there the two readings stay apart, the plain one last (partamos).
+        if atonas and len(atonas) < len(lecturas) and not (
+                conx == P.CONX_IR and atonas[0][1][2] == P.PRESENTE_SUBX):
+            clase_atona, atona = atonas[0]  # the first tense and person written without the accent
+            # Every position of the readings, but the third-person code only
+            # when the reading kept is a third person (chover has no -amos).
+            terceiras = set(P.CLASE_TERCEIRA.values())
+            clase = "".join(sorted({c for clase, _ in lecturas for c in clase if c not in terceiras}
+                                   | {c for c in clase_atona if c in terceiras}))
+            tipos = "".join(c for c in "tip" if any(c in l[3] for _, l in lecturas))
+            composicion = SIMPLE if any(l[0] == SEN_PRONOME for _, l in lecturas) else CON_CLITICO
+            filas.append((texto, conx, AMBIGUA, atona[1], atona[2], tipos, composicion, clase))
+            continue
+        for clase, (pronome, persoa, tempo, tipo, composicion, _) in sorted(lecturas, key=lambda x: -x[1][0]):
+            filas.append((texto, conx, pronome, persoa, tempo, tipo, composicion, clase))
+    # Rows that differ only in their conjugation become one row with both codes.
+    unidas = OrderedDict()
+    for texto, conx, pronome, persoa, tempo, tipo, composicion, clase in filas:
+        chave = (texto, pronome, persoa, tempo, tipo, composicion, clase)
+        if chave in unidas:
+            if conx not in unidas[chave]:
+                unidas[chave] = "".join(sorted(unidas[chave] + conx))
+        else:
+            unidas[chave] = conx
+    return [(k[0], conx, k[1], k[2], k[3], k[4], k[5], k[6]) for k, conx in unidas.items()]
+
+
+def acento_requirido(conx, modelo, pronome, tempo, persoa, desinencia):
+    """The root's accent that the agreement rules ask of a plain ending:
+    True accented, False plain. Only the rows without a clitic are asked."""
+    hiato = (conx == P.CONX_AR or conx == P.CONX_IR) and modelo == 1
+    if hiato and not any(c in "áéíóú" for c in desinencia):
+        return tempo in (P.PRESENTE, P.PRESENTE_SUBX) and persoa in (1, 2, 3, 6)
+    return False
+
+
+def formas_sen_cliticos(taboas, filas):
+    """Every plain root + ending that the tables declare valid."""
+    por_conx_clase = {}
+    for texto, conx, pronome, persoa, tempo, tipo, composicion, clase in filas:
+        if composicion != SIMPLE:
+            continue
+        for c in conx:
+            for letra in clase:
+                por_conx_clase.setdefault((c, letra), []).append((texto, pronome, persoa, tempo))
+    formas = OrderedDict()
+    for raiz, acentuada, categoria, modelo, conx, clase, infinitivo in taboas.raices:
+        for letra in clase:
+            for texto, pronome, persoa, tempo in por_conx_clase.get((conx, letra), []):
+                acento = acento_requirido(conx, modelo, pronome, tempo, persoa, texto)
+                r = acentuada if acento else raiz
+                if r is None:
+                    continue
+                formas.setdefault(r + texto, (r, texto, infinitivo))
+    return formas
+
+
+def escribir(ruta, filas):
+    def campo(v):
+        return "\\N" if v is None else str(v)
+
+    with open(ruta, "w", encoding="utf-8") as f:
+        for fila in filas:
+            f.write("\t".join(campo(v) for v in fila) + "\n")
+
+
+def filas_dubidas(taboas):
+    raices = OrderedDict()
+    for r in taboas.raices:
+        raices.setdefault(r[0], []).append(r)
+    filas = []
+    for erronea, valida, conx_inicial in RAICES_DUBIDOSAS:
+        if valida not in raices:
+            continue
+        # The verb of the wrong root's conjugation when the valid root has
+        # several (fix: facer and fixar).
+        r = next((r for r in raices[valida] if r[4] == conx_inicial), raices[valida][0])
+        acentuada = r[1] if r[1] != valida else None
+        filas.append((erronea, 0, valida, acentuada, conx_inicial, int(r[4])))
+    for erronea, valida, conx in DESINENCIAS_DUBIDOSAS:
+        filas.append((erronea, 1, valida, None, conx, int(conx)))
+    return filas
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("uso: verbos.py DICIONARIO.dic CARTAFOL")
+    dicionario, saida = sys.argv[1], sys.argv[2]
+    os.makedirs(saida, exist_ok=True)
+    verbos = ler_dicionario(dicionario)
+    taboas, omitidos = construir(verbos)
+    desinencias = filas_desinencias(taboas)
+    dubidas = filas_dubidas(taboas)
+    formas = formas_sen_cliticos(taboas, desinencias)
+    escribir(os.path.join(saida, "raices.tsv"), [r[:6] for r in taboas.raices])
+    escribir(os.path.join(saida, "desinencias.tsv"), desinencias)
+    escribir(os.path.join(saida, "dubidas.tsv"), dubidas)
+    escribir(os.path.join(saida, "formas.tsv"), [(f,) + v for f, v in formas.items()])
+    escribir(os.path.join(saida, "omitidos.txt"), [(v,) for v in omitidos])
+    print(f"verbos: {len(verbos)} no dicionario, {len(omitidos)} sen modelo; "
+          f"{len(taboas.raices)} raices, {len(desinencias)} desinencias, {len(dubidas)} dubidas")
+
+
+if __name__ == "__main__":
+    main()
