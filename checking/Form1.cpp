@@ -55,6 +55,8 @@ constexpr int kSenBaseLexica = 3024;
 constexpr int kFicheiroNonAtopado = 53;
 constexpr int kFinDeFicheiro = 62;
 constexpr int kSenDocumento = 5003;
+constexpr int kErroRuta = 75;
+constexpr int kContrasinal = 3031;
 
 const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
 
@@ -144,13 +146,22 @@ bool Form1::eventFilter(QObject* obxecto, QEvent* evento) {
 
 bool Form1::Form1_Initialize() {
     try {
-        // Another instance holds the lock of the host folder.
-        instancia_ = std::make_unique<QLockFile>(
-            UnirRuta(Sistema::Cartafol(), QStringLiteral("tolvek.lock")));
+        // Another instance holds the lock of the host folder. Only a lock held
+        // by a live process means that; a lock that cannot be written at all
+        // is a fault of the folder, named in the message.
+        const QString sistema = Sistema::Cartafol();
+        instancia_ = std::make_unique<QLockFile>(UnirRuta(sistema, QStringLiteral("tolvek.lock")));
         instancia_->setStaleLockTime(0);
         if (!instancia_->tryLock(0)) {
+            const QLockFile::LockError motivo = instancia_->error();
             instancia_.reset();
-            throw ErroExecucion(kErroAplicacion);
+            if (motivo == QLockFile::LockFailedError) {
+                throw ErroExecucion(kErroAplicacion);
+            }
+            throw ErroExecucion(
+                kErroRuta, QStringLiteral("Non se pode crear o bloqueo en %1 (TOLVEK_SISTEMA): o "
+                                          "cartafol non existe ou non se pode escribir")
+                               .arg(sistema));
         }
         QString cartafolWindows;
         if (GetWindowsDirectoryA(cartafolWindows, 256) == 0) {
@@ -162,6 +173,14 @@ bool Form1::Form1_Initialize() {
         p_.RutaPrograma = Left(valor, valor.size() - kLonxitudeNomePrograma - 1);
         p_.Rutas[1] = LerPrimeiroCampo(UnirRuta(p_.RutaPrograma, QStringLiteral("rdw.ovk")));
         p_.Contrasinal = LerContrasinal(p_.RutaPrograma);
+        if (p_.Contrasinal.isEmpty()) {
+            // Said as missing: the database would only call it wrong.
+            throw ErroExecucion(
+                kContrasinal,
+                QStringLiteral("Falta o contrasinal: nin TOLVEK_CONTRASINAL nin a liña "
+                               "contrasinal= en %1")
+                    .arg(UnirRuta(p_.RutaPrograma, QStringLiteral("tolvek.conf"))));
+        }
         AbrirBaseLexica(p_);
         return true;
     } catch (const ErroExecucion& erro) {
@@ -273,6 +292,12 @@ Form4Opcions& Form1::Opcions() {
 void Form1::closeEvent(QCloseEvent* evento) {
     Form1_Unload();
     evento->accept();
+}
+
+void Form1::reject() {
+    // A dialog's Escape would only hide it, leaving the program running with
+    // its locks held and the dictionary list unsaved.
+    close();
 }
 
 void Form1::Bot1Sair_Click() {
@@ -395,6 +420,7 @@ void Form1::CrearControis() {
     Mnu1->setCheckable(true);
     Mnu2->setCheckable(true);
 
+    AxustarTitulos(this);
     OrdenarTabulacion(this);
 }
 
@@ -568,9 +594,14 @@ void Form1::Bot1Engadir_Click() {
         [&] {
             const QString w = Trim(Text1PActual->text());
             if (!w.isEmpty()) {
-                p_.TaboaSecundaria->AddNew();
-                p_.TaboaSecundaria->Fields(QStringLiteral("termo")).SetValue(w.toLower());
-                p_.TaboaSecundaria->Update();
+                // A word already there (the key is unique) is left as it is.
+                dao::Recordset& taboa = *p_.TaboaSecundaria;
+                taboa.Seek(QStringLiteral("="), w.toLower());
+                if (taboa.NoMatch()) {
+                    taboa.AddNew();
+                    taboa.Fields(QStringLiteral("termo")).SetValue(w.toLower());
+                    taboa.Update();
+                }
             }
             Text1Cambiar->clear();
             List1->clear();

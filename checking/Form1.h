@@ -88,6 +88,8 @@ class Form1 : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Escape takes the close box's path: the dialog never just hides.
+    void reject() override;
 
   private:
     void CrearControis();

@@ -143,6 +143,11 @@ void Form4Opcions::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
+void Form4Opcions::reject() {
+    // Hidden without unloading, the next opening would fill the old lists again.
+    close();
+}
+
 void Form4Opcions::Descargar() {
     descargado_ = true;
     done(QDialog::Rejected);
@@ -355,7 +360,15 @@ void Form4Opcions::Bot1Eliminar_Click() {
         if (k == 0) {
             throw ErroExecucion(5);
         }
-        delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
+        {
+            // The list would make the next item current and selected, and a
+            // second press would remove that one too: nothing stays selected.
+            const QSignalBlocker bloqueo(L1Diccionarios);
+            delete L1Diccionarios->takeItem(L1Diccionarios->row(item));
+            L1Diccionarios->setCurrentItem(nullptr);
+            L1Diccionarios->clearSelection();
+            Bot1Eliminar->setEnabled(false);
+        }
         DicExterno& dic = p_.DicExternos[k];
         dic.Estado = EstadoDicLibre;
         const QString ruta = RutaDicExterno(p_, k);
@@ -421,5 +434,12 @@ void Form4Opcions::CrearControis() {
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
     }
+    AxustarTitulos(this);
+    // Every explanation that the label may show, the opening's own included.
+    AxustarTextoEnvolvido(
+        Label4Explic,
+        {ExplicacionSimples, ExplicacionComplexas,
+         QStringLiteral("Non ofrece suxestións, funciona só como detector de erros."),
+         QStringLiteral("Non xera suxestións, funcionando só como detector de erros.")});
     OrdenarTabulacion(this);
 }

@@ -69,6 +69,8 @@ class Form4Opcions : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Escape takes the close box's path, so the form is unloaded.
+    void reject() override;
 
   private:
     void CrearControis();

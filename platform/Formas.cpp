@@ -1,7 +1,12 @@
 #include "platform/Formas.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
 #include <algorithm>
+#include <functional>
 
 namespace {
 const char* const kTabIndex = "TabIndex";
@@ -36,4 +41,57 @@ void PorLetraOrixinal(QWidget* forma) {
     QFont letra = forma->font();
     letra.setPointSize(kPuntosLetra);
     forma->setFont(letra);
+}
+
+namespace {
+
+constexpr int kEstiramentoMinimo = 75;
+constexpr int kPasoEstiramento = 1;
+
+// Narrows the control's type step by step while cabe() says the caption is cut.
+void Estreitar(QWidget* control, const std::function<bool()>& cabe) {
+    for (int estiramento = 100 - kPasoEstiramento; !cabe() && estiramento >= kEstiramentoMinimo;
+         estiramento -= kPasoEstiramento) {
+        QFont letra = control->font();
+        letra.setStretch(estiramento);
+        control->setFont(letra);
+    }
+}
+
+// The width that a control needs to show its caption whole; 0 for one without.
+int AnchoNecesario(const QWidget* control) {
+    if (const auto* boton = qobject_cast<const QPushButton*>(control)) {
+        // A push button's size hint has a minimum width of its own; only the text counts.
+        const QStyle* estilo = boton->style();
+        const int marxes = 2 * (estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton) +
+                                estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton));
+        return boton->fontMetrics().size(Qt::TextShowMnemonic, boton->text()).width() + marxes;
+    }
+    if (qobject_cast<const QAbstractButton*>(control)) {
+        return control->sizeHint().width();
+    }
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(control)) {
+        return etiqueta->wordWrap() || etiqueta->text().isEmpty() ? 0
+                                                                  : etiqueta->sizeHint().width();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AxustarTitulos(QWidget* forma) {
+    for (QWidget* control : forma->findChildren<QWidget*>()) {
+        Estreitar(control, [control] { return AnchoNecesario(control) <= control->width(); });
+    }
+}
+
+void AxustarTextoEnvolvido(QLabel* etiqueta, const QStringList& textos) {
+    const QString anterior = etiqueta->text();
+    Estreitar(etiqueta, [&] {
+        return std::ranges::all_of(textos, [&](const QString& texto) {
+            etiqueta->setText(texto);
+            return etiqueta->heightForWidth(etiqueta->width()) <= etiqueta->height();
+        });
+    });
+    etiqueta->setText(anterior);
 }

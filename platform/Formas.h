@@ -2,6 +2,7 @@
 // Helpers for building the original forms with Qt widgets: geometry in twips
 // (15 to a pixel), the tab index kept as a property, and the tab chain.
 
+#include <QLabel>
 #include <QList>
 #include <QListWidget>
 #include <QRect>
@@ -55,6 +56,16 @@ int TabIndex(const QWidget* control);
 // Gives a form the original forms' 8-point type, so that captions fit the
 // controls' original sizes.
 void PorLetraOrixinal(QWidget* forma);
+
+// The platform's type is wider than the original forms' type, and the controls
+// keep their original places and sizes: a label, button or option whose caption
+// would be cut gets its type narrowed (never below 75 %) until the caption fits.
+// Call it once the form's controls are made.
+void AxustarTitulos(QWidget* forma);
+
+// The same for a word-wrapped label that shows one text of several at a time:
+// narrowed until the longest of them fits its height.
+void AxustarTextoEnvolvido(QLabel* etiqueta, const QStringList& textos);
 
 // Connects a list box's Click: it runs when the user clicks an item and when
 // code makes an item current, as the original list raised it.

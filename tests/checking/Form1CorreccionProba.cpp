@@ -140,6 +140,26 @@ TEST_F(Correccion, EngadirGardaEnMinusculasEBaleiroNonGarda) {
     EXPECT_EQ(gardadas, QStringList{"cassa"});
 }
 
+// A word that the user dictionary already holds (added from the options
+// dialog while the check waited on it): adding it again goes on, stores nothing.
+TEST_F(Correccion, EngadirUnhaPalabraQueXaEstaSegueSenCambiarNada) {
+    Arrancar("cassa e traballlo");
+    Comezar();
+    EsperarParado("cassa");
+    p().TaboaSecundaria->AddNew();
+    p().TaboaSecundaria->Fields("termo").SetValue(QString("cassa"));
+    p().TaboaSecundaria->Update();
+    form_->Bot1Engadir->click();
+    EXPECT_TRUE(Mensaxes().isEmpty());
+    EsperarParado("traballlo");
+    QStringList gardadas;
+    for (p().TaboaSecundaria->MoveFirst(); !p().TaboaSecundaria->EOF_();
+         p().TaboaSecundaria->MoveNext()) {
+        gardadas << p().TaboaSecundaria->Fields("termo").Value().Texto();
+    }
+    EXPECT_EQ(gardadas, QStringList{"cassa"});
+}
+
 TEST_F(Correccion, CastelanismoMarcadoEEscollerDaLista) {
     Arrancar("Mañana veño.");
     Comezar();

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -98,6 +99,39 @@ TEST_F(Arranque, SegundaInstanciaMostraDuasMensaxesERemata) {
     // The first still has its database.
     p().TaboaPrincipal->Seek("=", QString("casa"));
     EXPECT_FALSE(p().TaboaPrincipal->NoMatch());
+}
+
+// A lock that cannot be written is no second instance: the message names the
+// host folder. A missing password setting is called missing.
+TEST_F(Arranque, BloqueoImposibleEContrasinalAusenteDinOQueFalta) {
+    const QString ficheiro = proba_.Sistema.EscribirFicheiro("non-cartafol", "x");
+    const QString casos[] = {proba_.Sistema.Ruta("non/existe"), ficheiro};
+    const QByteArray anterior = qgetenv("TOLVEK_SISTEMA");
+    for (const QString& sistema : casos) {
+        qputenv("TOLVEK_SISTEMA", sistema.toUtf8());
+        Mensaxes().clear();
+        EXPECT_FALSE(Arrancar()) << sistema.toStdString();
+        ASSERT_EQ(Mensaxes().size(), 2);
+        EXPECT_TRUE(Mensaxes()[0].Texto.contains(sistema)) << Mensaxes()[0].Texto.toStdString();
+        EXPECT_EQ(Mensaxes()[1].Texto, kErroInicio);
+        form_.reset();
+    }
+    qputenv("TOLVEK_SISTEMA", anterior);
+
+    proba_.Sistema.EscribirFicheiro("instalacion/tolvek.conf", "outra=cousa\n");
+    const QByteArray contrasinal = qgetenv("TOLVEK_CONTRASINAL");
+    qunsetenv("TOLVEK_CONTRASINAL");
+    Mensaxes().clear();
+    EXPECT_FALSE(Arrancar());
+    ASSERT_EQ(Mensaxes().size(), 2);
+    EXPECT_TRUE(Mensaxes()[0].Texto.startsWith("Falta o contrasinal"))
+        << Mensaxes()[0].Texto.toStdString();
+    EXPECT_TRUE(Mensaxes()[0].Texto.contains(p().RutaPrograma + "/tolvek.conf"));
+    EXPECT_FALSE(Mensaxes()[0].Texto.contains(DescricionErro(3031)));
+    EXPECT_EQ(Mensaxes()[1].Texto, kErroInicio);
+    if (!contrasinal.isNull()) {
+        qputenv("TOLVEK_CONTRASINAL", contrasinal);
+    }
 }
 
 TEST_F(Arranque, ValorDeAppPathsCortadoPolaLonxitude) {
@@ -231,6 +265,24 @@ TEST_F(Arranque, PecharSenDicionariosDeixaALista) {
     EXPECT_EQ(proba_.Documento->Bytes(), "Unha casa.");
     EXPECT_NO_THROW(
         dao::OpenDatabase(p().Rutas[1] + "/volga.lqd", true, false, CadeaConexion(p())));
+}
+
+// Escape takes the close box's path: the list is written, the databases and the
+// lock are released, and the program can start again.
+TEST_F(Arranque, EscapePechaComoACaixaDePechar) {
+    ASSERT_TRUE(Arrancar());
+    const QString lista = RutaListaDicExternos(p());
+    QFile::remove(lista);
+    form_->show();
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form_->Rematado());
+    EXPECT_TRUE(QFile::exists(lista));
+    EXPECT_EQ(p().BaseLexica, nullptr);
+    form_.reset();
+    Mensaxes().clear();
+    EXPECT_TRUE(Arrancar());
+    EXPECT_TRUE(Mensaxes().isEmpty());
+    form_->Form1_Unload();
 }
 
 TEST(Form1Controis, TitulosPosicionsETabulacion) {

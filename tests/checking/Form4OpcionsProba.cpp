@@ -382,6 +382,29 @@ TEST(Form4OpcionsDicionarios, EliminarOUnicoDicionario) {
     }
 }
 
+// After a removal nothing is selected: a second press removes nothing more.
+TEST(Form4OpcionsDicionarios, DuasPulsacionsDeEliminarBorranSoUn) {
+    Verificador v({{EstadoDicInactivo, "un.lqd"}, {EstadoDicInactivo, "outro.lqd"}});
+    ASSERT_TRUE(v.Arrancar());
+    v.AbrirOpcions([&](Form4Opcions& f) {
+        ASSERT_EQ(f.L1Diccionarios->count(), 2);
+        f.L1Diccionarios->setCurrentRow(0);
+        ASSERT_TRUE(f.Bot1Eliminar->isEnabled());
+        f.Bot1Eliminar->click();
+        EXPECT_EQ(f.L1Diccionarios->count(), 1);
+        EXPECT_EQ(f.L1Diccionarios->currentItem(), nullptr);
+        EXPECT_TRUE(f.L1Diccionarios->selectedItems().isEmpty());
+        EXPECT_FALSE(f.Bot1Eliminar->isEnabled());
+        f.Bot1Eliminar->click();
+        EXPECT_EQ(f.L1Diccionarios->count(), 1);
+        f.Bot4Pechar->click();
+    });
+    EXPECT_FALSE(QFile::exists(v.Ruta("un.lqd")));
+    EXPECT_TRUE(QFile::exists(v.Ruta("outro.lqd")));
+    EXPECT_EQ(v.p().DicExternos[2].Estado, EstadoDicInactivo);
+    EXPECT_TRUE(v.Mensaxes().isEmpty());
+}
+
 TEST(Form4OpcionsDicionarios, EstadoDosControisAoAbrir) {
     const struct {
         const char* Descricion;
@@ -440,6 +463,7 @@ TEST(Form4OpcionsForma, PecharDescargaAForma) {
     } casos[] = {
         {"Aceptar", [](Form4Opcions& f) { f.Bot4Pechar->click(); }},
         {"caixa de pechar", [](Form4Opcions& f) { f.close(); }},
+        {"Escape", [](Form4Opcions& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
     };
     for (const auto& c : casos) {
         Verificador v({{EstadoDicInactivo, kExemplo}});

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts scripts/run on a document in a temporary folder and checks that a
+# second run leaves the open checker's working copy alone, that a document that
+# is not text is refused, and that the start is quiet:
+#   comprobar-run.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+
+fonte="$1"
+build="$2"
+tmp="$(mktemp -d)"
+primeiro=""
+rematar() {
+  [ -z "$primeiro" ] || { kill "$primeiro" 2>/dev/null || true; wait "$primeiro" 2>/dev/null || true; }
+  rm -rf "$tmp"
+}
+trap rematar EXIT
+
+export TOLVEK_RUN_CARTAFOL="$tmp/estado" TOLVEK_RUN_BUILD="$build" QT_QPA_PLATFORM=offscreen
+unset XDG_RUNTIME_DIR TOLVEK_CONTRASINAL
+copia="$tmp/estado/documento.txt"
+
+fallos=0
+mal() {
+  echo "FALLO: $*" >&2
+  fallos=$((fallos + 1))
+}
+
+# A program file is not a document.
+printf 'ELF\000\001\002' >"$tmp/programa"
+if "$fonte/scripts/run" "$tmp/programa" >"$tmp/saida-binario" 2>&1; then
+  mal "abriu un documento con bytes nulos"
+fi
+grep -q "non é un documento de texto" "$tmp/saida-binario" || mal "sen mensaxe para o documento binario"
+[ ! -e "$copia" ] || mal "copiou o documento binario"
+
+printf 'Unha cassa e un traballlo.\n' >"$tmp/documento.txt"
+"$fonte/scripts/run" "$tmp/documento.txt" >"$tmp/saida-1" 2>&1 &
+primeiro=$!
+for _ in $(seq 600); do
+  [ -f "$tmp/estado/sistema/tolvek.lock" ] && grep -q "Documento de traballo" "$tmp/saida-1" && break
+  kill -0 "$primeiro" 2>/dev/null || break
+  sleep 0.1
+done
+[ -f "$tmp/estado/sistema/tolvek.lock" ] || { cat "$tmp/saida-1" >&2; mal "o primeiro Tolvek non arrancou"; exit 1; }
+grep -q "scripts/run $copia" "$tmp/saida-1" || mal "non di como seguir co documento de traballo"
+if grep -q "XDG_RUNTIME_DIR" "$tmp/saida-1"; then mal "avisa de XDG_RUNTIME_DIR"; fi
+
+# The open checker's corrections, on disk.
+printf 'Unha casa e un traballo.\n' >"$copia"
+cp -p "$copia" "$tmp/correxido"
+codigo=0
+"$fonte/scripts/run" "$tmp/documento.txt" >"$tmp/saida-2" 2>&1 || codigo=$?
+[ "$codigo" -ne 0 ] || mal "o segundo scripts/run non parou"
+grep -q "xa hai un Tolvek aberto" "$tmp/saida-2" || mal "o segundo scripts/run non o di"
+cmp -s "$tmp/correxido" "$copia" || mal "o segundo scripts/run cambiou o documento de traballo"
+kill -0 "$primeiro" 2>/dev/null || mal "o primeiro Tolvek rematou"
+
+[ "$fallos" -eq 0 ] && echo "run correcto"
+exit "$fallos"
