@@ -125,6 +125,10 @@ Conexion::Conexion(const QString& ruta, Modo modo, const QString& contrasinal) {
     }
 }
 
+int64_t Conexion::Cambios() const {
+    return sqlite3_total_changes(base_);
+}
+
 Conexion::~Conexion() {
     sqlite3_close_v2(base_);
 }

@@ -82,11 +82,19 @@ class Conexion {
     bool SoLectura() const;
     sqlite3* Manexador() const { return base_; }
 
+    // Held with an exclusive write lock from its opening: no other connection
+    // can change the file, so every change is one this connection counts.
+    void PorExclusiva() { exclusiva_ = true; }
+    bool Exclusiva() const { return exclusiva_; }
+    // Rows changed by this connection since it opened.
+    int64_t Cambios() const;
+
     // Throws the ErroExecucion for a SQLite result code of this connection.
     [[noreturn]] void Fallar(int codigo) const;
 
   private:
     sqlite3* base_ = nullptr;
+    bool exclusiva_ = false;
 };
 
 // The number that a SQLite result code gives (table above).

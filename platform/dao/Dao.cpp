@@ -74,6 +74,7 @@ std::unique_ptr<Database> OpenDatabase(const QString& ruta, bool exclusive, bool
     }
     if (exclusive && !readOnly) {
         conexion->Executar(QStringLiteral("BEGIN EXCLUSIVE; COMMIT;"));
+        conexion->PorExclusiva();
     }
     return std::unique_ptr<Database>(
         new Database(QFileInfo(ruta).absoluteFilePath(), std::move(conexion)));

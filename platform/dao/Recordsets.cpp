@@ -4,6 +4,8 @@
 #include "platform/dao/ErrosDao.h"
 
 #include <QStringList>
+#include <optional>
+#include <unordered_map>
 
 namespace dao {
 
@@ -88,6 +90,7 @@ class RecordsetTaboa final : public Recordset {
         seguinteTrasNull_ = conexion.Preparar(sql.SeguinteTrasNull);
         derradeira_ = conexion.Preparar(sql.Derradeira);
         columnaClave_ = PosicionCampo(indice->second);
+        memoria_.clear();
         if (!LerPrimeira()) {
             PorPosicion(Posicion::Fin);
         }
@@ -101,11 +104,24 @@ class RecordsetTaboa final : public Recordset {
         if (comparacion != ComparacionIgual) {
             throw ErroExecucion(ErroArgumento);
         }
+        const std::optional<QString> chave = ChaveMemoria(clave);
+        if (chave) {
+            if (const auto gardada = memoria_.find(*chave); gardada != memoria_.end()) {
+                PorResultadoBusca(gardada->second);
+                return;
+            }
+        }
         buscar_.Ligar({clave});
-        const bool atopada = LerFila(buscar_);
-        PorNoMatch(!atopada);
-        if (!atopada) {
-            PorPosicion(Posicion::SenFila);
+        std::optional<FilaBuscada> fila;
+        if (LerFila(buscar_)) {
+            fila = FilaBuscada{rowid_, clave_, FilaActual()};
+        }
+        PorResultadoBusca(fila);
+        if (chave) {
+            if (memoria_.size() >= MaximoMemoria) {
+                memoria_.clear();
+            }
+            memoria_.emplace(*chave, std::move(fila));
         }
     }
 
@@ -211,8 +227,56 @@ class RecordsetTaboa final : public Recordset {
         return true;
     }
 
+    // What a Seek found: the row and where it stands, or nothing.
+    struct FilaBuscada {
+        Variante Rowid;
+        Variante Clave;
+        std::vector<Variante> Valores;
+    };
+
+    void PorResultadoBusca(const std::optional<FilaBuscada>& fila) {
+        PorNoMatch(!fila);
+        if (!fila) {
+            PorPosicion(Posicion::SenFila);
+            return;
+        }
+        rowid_ = fila->Rowid;
+        clave_ = fila->Clave;
+        PorFila(fila->Valores);
+    }
+
+    // Seeks of one key repeat a great deal (the verb analysis tries every split
+    // of every rejected word), so their results are kept while nothing can have
+    // changed them: only on a connection that holds the file exclusively, and
+    // only until that connection changes any row. The key's exact value (type
+    // and text) names the entry, so keys that the collation calls equal are
+    // merely kept apart.
+    std::optional<QString> ChaveMemoria(const Variante& clave) {
+        const Conexion& conexion = ConexionAberta();
+        if (!conexion.Exclusiva()) {
+            return std::nullopt;
+        }
+        if (const int64_t cambios = conexion.Cambios(); cambios != cambiosMemoria_) {
+            memoria_.clear();
+            cambiosMemoria_ = cambios;
+        }
+        switch (clave.TipoValor()) {
+            case Variante::Tipo::Null:
+                return QStringLiteral("0");
+            case Variante::Tipo::Numero:
+                return QStringLiteral("1") + QString::number(clave.Numero(), 'g', 17);
+            case Variante::Tipo::Texto:
+                return QStringLiteral("2") + clave.Texto();
+        }
+        return std::nullopt;
+    }
+
+    static constexpr size_t MaximoMemoria = 1 << 16;
+
     QString taboa_;
     std::vector<QString> columnas_;
+    std::unordered_map<QString, std::optional<FilaBuscada>> memoria_;
+    int64_t cambiosMemoria_ = -1;
     int columnaClave_ = -1;
     Variante rowid_;
     Variante clave_;

@@ -160,6 +160,52 @@ TEST_F(Dao, DeleteBorraAFilaAtopadaEMoveNextSegue) {
     EXPECT_EQ(t->RecordCount(), 1);
 }
 
+// Repeated seeks of one key are answered from memory; each answer must still be
+// what the table holds now and leave the recordset where a real seek would.
+TEST_F(Dao, SeeksRepetidosVenOsCambiosEDeixanORecordsetNoSeuSitio) {
+    auto db = Abrir();
+    auto le = Taboa(*db, "usuario", "termo");
+    auto escribe = Taboa(*db, "usuario", "termo");
+    le->Seek("=", QStringLiteral("xeada"));
+    ASSERT_TRUE(le->NoMatch());
+    escribe->AddNew();
+    escribe->Fields("termo").SetValue(QStringLiteral("xeada"));
+    escribe->Update();
+    le->Seek("=", QStringLiteral("xeada"));
+    EXPECT_FALSE(le->NoMatch());
+    escribe->Seek("=", QStringLiteral("xeada"));
+    escribe->Delete();
+    le->Seek("=", QStringLiteral("xeada"));
+    EXPECT_TRUE(le->NoMatch());
+
+    auto t = Taboa(*db, "dubidas", "termocastelan");
+    for (int vez = 0; vez < 2; ++vez) {
+        t->Seek("=", QStringLiteral("entonces"));
+        ASSERT_FALSE(t->NoMatch());
+        EXPECT_EQ(t->Fields("termogalego").Value().Texto(), "entón");
+        t->MoveNext();
+        EXPECT_EQ(t->Fields("termogalego").Value().Texto(), "daquela") << vez;
+        t->Seek("=", QStringLiteral("nada"));
+        EXPECT_TRUE(t->NoMatch());
+    }
+}
+
+TEST_F(Dao, SenAberturaExclusivaUnSeekVeOQueOutraConexionEngade) {
+    auto le = dao::OpenDatabase(base_.Ruta(), false, true, BaseProba::Conexion());
+    auto t = Taboa(*le, "usuario", "termo");
+    t->Seek("=", QStringLiteral("xeada"));
+    ASSERT_TRUE(t->NoMatch());
+    {
+        auto escribe = dao::OpenDatabase(base_.Ruta(), false, false, BaseProba::Conexion());
+        auto u = Taboa(*escribe, "usuario", "termo");
+        u->AddNew();
+        u->Fields("termo").SetValue(QStringLiteral("xeada"));
+        u->Update();
+    }
+    t->Seek("=", QStringLiteral("xeada"));
+    EXPECT_FALSE(t->NoMatch());
+}
+
 TEST_F(Dao, NullLidoComoTextoDa94) {
     auto db = Abrir();
     auto t = Taboa(*db, "palabras", "entrada");
