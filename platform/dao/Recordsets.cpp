@@ -3,9 +3,9 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ErrosDao.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
-#include <unordered_map>
 
 namespace dao {
 
@@ -106,8 +106,8 @@ class RecordsetTaboa final : public Recordset {
         }
         const std::optional<QString> chave = ChaveMemoria(clave);
         if (chave) {
-            if (const auto gardada = memoria_.find(*chave); gardada != memoria_.end()) {
-                PorResultadoBusca(gardada->second);
+            if (const auto gardada = memoria_.constFind(*chave); gardada != memoria_.cend()) {
+                PorResultadoBusca(*gardada);
                 return;
             }
         }
@@ -118,10 +118,10 @@ class RecordsetTaboa final : public Recordset {
         }
         PorResultadoBusca(fila);
         if (chave) {
-            if (memoria_.size() >= MaximoMemoria) {
+            if (static_cast<size_t>(memoria_.size()) >= MaximoMemoria) {
                 memoria_.clear();
             }
-            memoria_.emplace(*chave, std::move(fila));
+            memoria_.insert(*chave, std::move(fila));
         }
     }
 
@@ -275,7 +275,7 @@ class RecordsetTaboa final : public Recordset {
 
     QString taboa_;
     std::vector<QString> columnas_;
-    std::unordered_map<QString, std::optional<FilaBuscada>> memoria_;
+    QHash<QString, std::optional<FilaBuscada>> memoria_;
     int64_t cambiosMemoria_ = -1;
     int columnaClave_ = -1;
     Variante rowid_;
