@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -99,24 +98,13 @@ QStringList SuxestionsDoCorrector(Programa& p, const QString& lida) {
     return DividirSuxestions(QuitarCaracteresControl(p.Corrector.SpellSuggestChar(palabra)));
 }
 
-double Percentil(std::vector<double> tempos, double fraccion) {
-    if (tempos.empty()) {
-        return 0;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    const auto i =
-        static_cast<std::size_t>(fraccion * static_cast<double>(tempos.size() - 1) + 0.5);
-    return tempos[std::min(i, tempos.size() - 1)];
-}
-
 int Executar(const QStringList& argumentos) {
     const Opcions o = LerOpcions(argumentos);
     const QStringList palabras = LerTexto(o.Ficheiro).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     ServizosBench servizos;
-    Instalacion instalacion;
+    Instalacion instalacion(&servizos);
     Programa& p = instalacion.P();
-    p.Servizo = &servizos;
     p.TipoProcesador = TipoProcesadorWord95;
     p.NivelSuxestions = o.Nivel;
     IniciarTaboasHeuristicas(p);
