@@ -1,11 +1,22 @@
 #include "bench/Comun.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTextStream>
 #include <algorithm>
 #include <stdexcept>
 
 [[noreturn]] void Fallar(const QString& mensaxe) {
     throw std::runtime_error(mensaxe.toStdString());
+}
+
+int ExecutarBench(const char* nome, int (*executar)(const QStringList&)) {
+    try {
+        return executar(QCoreApplication::arguments());
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << nome << ": " << e.what() << '\n';
+        return 1;
+    }
 }
 
 QByteArray LerBytes(const QString& ruta) {

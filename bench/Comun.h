@@ -1,12 +1,19 @@
 #pragma once
 // What every benchmark may share without the checker itself: failing with a
-// message, file helpers, the dictionary the speller names, and percentiles.
+// message, running the benchmark's body, file helpers, the dictionary the
+// speller names, and percentiles.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 [[noreturn]] void Fallar(const QString& mensaxe);
+
+// What `executar` returns for the application's arguments; when it fails,
+// "NOME: message" on standard error and 1. The application must exist.
+int ExecutarBench(const char* nome, int (*executar)(const QStringList&));
+
 QByteArray LerBytes(const QString& ruta);
 QString LerTexto(const QString& ruta);
 void Copiar(const QString& orixe, const QString& destino);

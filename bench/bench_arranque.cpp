@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -157,10 +156,5 @@ int Principal(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Principal(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_arranque: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_arranque", Principal);
 }

@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -206,10 +205,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_formas_verbais: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_formas_verbais", Executar);
 }

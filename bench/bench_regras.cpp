@@ -28,7 +28,6 @@
 #include <QTextStream>
 #include <QtEndian>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -201,10 +200,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_regras: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_regras", Executar);
 }

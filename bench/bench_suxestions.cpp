@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QTextStream>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace {
 
@@ -152,10 +151,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_suxestions: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_suxestions", Executar);
 }

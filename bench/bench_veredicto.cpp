@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <stdexcept>
 
 namespace {
 
@@ -150,10 +149,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_veredicto: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_veredicto", Executar);
 }
