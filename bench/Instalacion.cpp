@@ -1,38 +1,20 @@
 #include "bench/Instalacion.h"
 
 #include "checking/BaseLexica.h"
+#include "checking/drivers/ModWord95.h"
 #include "platform/Sistema.h"
 #include "platform/dao/Contrasinal.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include <QDir>
-#include <QFile>
-#include <stdexcept>
 
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-QString LerTexto(const QString& ruta) {
-    QFile ficheiro(ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + ruta);
-    }
-    return QString::fromUtf8(ficheiro.readAll());
-}
-
-void Copiar(const QString& orixe, const QString& destino) {
-    QFile::remove(destino);
-    if (!QFile::copy(orixe, destino)) {
-        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
-    }
-}
-
-Instalacion::Instalacion() {
+Instalacion::Instalacion(Servizos* servizos) {
     if (!dir_.isValid()) {
         Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
     }
     qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
     Programa& p = p_;
+    p.Servizo = servizos;
     p.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
     p.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
     QDir().mkpath(Sistema::CartafolSystem32());
@@ -56,4 +38,22 @@ Instalacion::Instalacion() {
     p.Corrector.SpellCheck(baleira);
     // No external dictionary is listed, so nothing shows a message.
     p.TipoProcesador = TipoProcesadorWordPerfect;
+}
+
+void PorTextoWord(Programa& p, QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
+    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
+    p.AnacoTexto.clear();
+    p.FinTexto = Falso;
+}
+
+bool SeguintePalabraWord(Programa& p, QString& palabra) {
+    palabra = ObterSeguintePalabraWord(p);
+    if (p.FinTexto) {
+        return false;
+    }
+    QuitarGuionsExtremos(palabra);
+    return true;
 }

@@ -9,6 +9,8 @@
 // VECES times (10 when not given) in turn; the medians and their ratio are
 // printed (below 1: the checker is up sooner).
 
+#include "bench/Comun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,32 +19,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int kVecesPorOmision = 10;
 constexpr int kEsperaMs = 60 * 1000;
-
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-// The first line of the dictionary file that is not empty and not a comment.
-QString DiccionarioHunspell(const QString& vornelt) {
-    QFile ficheiro(vornelt);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + vornelt);
-    }
-    for (const QString& linea : QString::fromUtf8(ficheiro.readAll()).split(QLatin1Char('\n'))) {
-        const QString l = linea.trimmed();
-        if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) {
-            return l;
-        }
-    }
-    Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
-}
 
 void Executar(QProcess& proceso, const QString& programa, const QStringList& argumentos) {
     proceso.start(programa, argumentos);
@@ -174,10 +156,5 @@ int Principal(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Principal(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_arranque: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_arranque", Principal);
 }

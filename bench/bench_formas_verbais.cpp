@@ -12,51 +12,25 @@
 // does. The state is the checker's own over build/data/volga.lqd, the built
 // speller library and data/vornelt.lex, in a temporary folder.
 
-#include "checking/BaseLexica.h"
-#include "checking/Programa.h"
+#include "bench/Instalacion.h"
 #include "checking/drivers/ModWord95.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
-#include "platform/Sistema.h"
-#include "platform/dao/Contrasinal.h"
 #include "platform/dao/ErrosDao.h"
 #include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr qsizetype kPalabrasXeradas = 200000;
 constexpr qsizetype kPalabrasPorLinea = 12;
-
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-QString LerTexto(const QString& ruta) {
-    QFile ficheiro(ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + ruta);
-    }
-    return QString::fromUtf8(ficheiro.readAll());
-}
-
-void Copiar(const QString& orixe, const QString& destino) {
-    QFile::remove(destino);
-    if (!QFile::copy(orixe, destino)) {
-        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
-    }
-}
 
 // A failure of the check would end the program: here it ends the benchmark.
 class ServizosBench : public ServizosQt {
@@ -65,38 +39,6 @@ class ServizosBench : public ServizosQt {
         Fallar(QStringLiteral("mensaxe: ") + texto);
     }
     void End() override { Fallar(QStringLiteral("o programa remataría")); }
-};
-
-class Instalacion {
-  public:
-    Instalacion() {
-        if (!dir_.isValid()) {
-            Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
-        }
-        qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
-        p_.Servizo = &servizos_;
-        p_.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
-        p_.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
-        QDir().mkpath(Sistema::CartafolSystem32());
-        QDir().mkpath(p_.Rutas[1]);
-        Copiar(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
-        Copiar(QStringLiteral(TOLVEK_BUILD "/data/volga.lqd"), RutaBaseLexica(p_));
-        QString vornelt = UnirRuta(p_.RutaPrograma, QStringLiteral("vornelt.lex"));
-        Copiar(QStringLiteral(TOLVEK_FONTE "/data/vornelt.lex"), vornelt);
-        p_.Contrasinal = LerContrasinalConf(QStringLiteral(TOLVEK_BUILD));
-        AbrirBaseLexica(p_);
-        if (p_.Corrector.SpellInit(vornelt) != OrtcliFeito) {
-            Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt);
-        }
-        p_.TipoProcesador = TipoProcesadorWordPerfect;
-        p_.NivelSuxestions = NivelSuxestionsComplexas;
-    }
-    Programa& P() { return p_; }
-
-  private:
-    QTemporaryDir dir_;
-    ServizosBench servizos_;
-    Programa p_;
 };
 
 // Moves to the first row; false when the table is empty.
@@ -172,19 +114,10 @@ QString TextoXerado(Programa& p) {
 
 // The words of the text, as the Word 97 driver hands them to the verdict.
 QStringList Palabras(Programa& p, QString texto) {
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
-    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
-    p.AnacoTexto.clear();
-    p.FinTexto = Falso;
+    PorTextoWord(p, std::move(texto));
     QStringList palabras;
-    while (true) {
-        QString palabra = ObterSeguintePalabraWord(p);
-        if (p.FinTexto) {
-            break;
-        }
-        QuitarGuionsExtremos(palabra);
+    QString palabra;
+    while (SeguintePalabraWord(p, palabra)) {
         palabras << palabra;
     }
     BaleirarTexto(p);
@@ -223,8 +156,10 @@ int Executar(const QStringList& argumentos) {
         saida << "Uso: bench_formas_verbais [FICHEIRO]\n";
         return 2;
     }
-    Instalacion instalacion;
+    ServizosBench servizos;
+    Instalacion instalacion(&servizos);
     Programa& p = instalacion.P();
+    p.NivelSuxestions = NivelSuxestionsComplexas;
     saida << "Taboas: " << ContarFilas(*p.TaboaVerbos) << " raíces, "
           << ContarFilas(*p.TaboaDesinencias) << " desinencias, "
           << ContarFilas(*p.TaboaDubidasVerbos) << " dúbidas verbais\n";
@@ -270,10 +205,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_formas_verbais: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_formas_verbais", Executar);
 }

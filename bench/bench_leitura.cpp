@@ -16,6 +16,7 @@
 //    checked) and verifies the file on disk.
 
 #include "ProgramaProba.h"
+#include "bench/Comun.h"
 #include "checking/Form1.h"
 #include "checking/drivers/ModWord95.h"
 #include "checking/drivers/Tokenizador.h"
@@ -38,10 +39,6 @@ constexpr qsizetype kOcorrencias = 6530;
 constexpr qsizetype kTamanoCambio = 5 * kMega;
 const QString kErrada = QStringLiteral("cassa");
 const QString kCorrecta = QStringLiteral("casa");
-
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
 
 QStringList PalabrasExemplo() {
     QFile ficheiro(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt"));

@@ -16,50 +16,24 @@
 // the built speller library and build/data/volga.lqd (opened with the build's
 // password setting), data/vornelt.lex, no external dictionary.
 
-#include "checking/BaseLexica.h"
-#include "checking/Programa.h"
+#include "bench/Instalacion.h"
 #include "checking/drivers/ModWord95.h"
 #include "platform/Servizos.h"
-#include "platform/Sistema.h"
-#include "platform/dao/Contrasinal.h"
-#include "suggestions/ModHeuristicas.h"
 #include "suggestions/ModRegras.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtEndian>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
 const QString kCatalogos = QStringLiteral("/usr/share/locale/gl/LC_MESSAGES");
 constexpr int kPalabrasCurtas = 3;  // the complex level skips words this short
-
-[[noreturn]] void Fallar(const QString& mensaxe) {
-    throw std::runtime_error(mensaxe.toStdString());
-}
-
-QByteArray LerBytes(const QString& ruta) {
-    QFile ficheiro(ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        Fallar(QStringLiteral("non se pode ler ") + ruta);
-    }
-    return ficheiro.readAll();
-}
-
-void Copiar(const QString& orixe, const QString& destino) {
-    QFile::remove(destino);
-    if (!QFile::copy(orixe, destino)) {
-        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
-    }
-}
 
 // The translations of a GNU message catalogue: its table of translated strings
 // (plural forms split), without the header entry.
@@ -105,8 +79,7 @@ QString TextoCatalogos(QTextStream& saida) {
         Fallar(QStringLiteral("non hai catálogos en galego en ") + kCatalogos +
                QStringLiteral("; dea un texto: bench_regras FICHEIRO"));
     }
-    QStringList partes{
-        QString::fromUtf8(LerBytes(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt")))};
+    QStringList partes{LerTexto(QStringLiteral(TOLVEK_FONTE "/data/exemplo.txt"))};
     for (const QString& nome : nomes) {
         partes << TraducionsCatalogo(QDir(kCatalogos).filePath(nome));
     }
@@ -125,58 +98,14 @@ class ServizosBench : public ServizosQt {
     void End() override { Fallar(QStringLiteral("o xerador fallou")); }
 };
 
-// The checker's state over folders of its own, as the setup leaves them.
-class Instalacion {
-  public:
-    Instalacion() {
-        if (!dir_.isValid()) {
-            Fallar(QStringLiteral("non se pode crear un cartafol temporal"));
-        }
-        qputenv("TOLVEK_SISTEMA", dir_.filePath(QStringLiteral("sistema")).toUtf8());
-        Programa& p = p_;
-        p.Servizo = &servizos_;
-        p.RutaPrograma = dir_.filePath(QStringLiteral("instalacion"));
-        p.Rutas[1] = dir_.filePath(QStringLiteral("instalacion/datos"));
-        QDir().mkpath(Sistema::CartafolSystem32());
-        QDir().mkpath(p.Rutas[1]);
-        Copiar(QStringLiteral(TOLVEK_LIBORTCLI), Sistema::RutaLibortcli());
-        Copiar(QStringLiteral(TOLVEK_BUILD "/data/volga.lqd"), RutaBaseLexica(p));
-        QString vornelt = UnirRuta(p.RutaPrograma, QStringLiteral("vornelt.lex"));
-        Copiar(QStringLiteral(TOLVEK_FONTE "/data/vornelt.lex"), vornelt);
-        p.Contrasinal = LerContrasinalConf(QStringLiteral(TOLVEK_BUILD));
-        AbrirBaseLexica(p);
-        if (p.Corrector.SpellInit(vornelt) != OrtcliFeito) {
-            Fallar(QStringLiteral("SpellInit non cargou o diccionario de ") + vornelt);
-        }
-        // Never changes a document: no word processor is attached.
-        p.TipoProcesador = TipoProcesadorWordPerfect;
-    }
-
-    Programa& P() { return p_; }
-
-  private:
-    QTemporaryDir dir_;
-    ServizosBench servizos_;
-    Programa p_;  // after the folder: it closes its files before the folder goes
-};
-
 // The distinct words the verdict refuses, in the order they first come.
 QStringList PalabrasRexeitadas(Programa& p, QString texto, qsizetype& total,
                                qsizetype& rexeitadas) {
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
-    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
-    p.AnacoTexto.clear();
-    p.FinTexto = Falso;
+    PorTextoWord(p, std::move(texto));
     QStringList r;
     QSet<QString> vistas;
-    while (true) {
-        QString palabra = ObterSeguintePalabraWord(p);
-        if (p.FinTexto) {
-            break;
-        }
-        QuitarGuionsExtremos(palabra);
+    QString palabra;
+    while (SeguintePalabraWord(p, palabra)) {
         ++total;
         const QString orixinal = palabra;
         if (ComprobarPalabra(p, palabra)) {
@@ -231,14 +160,15 @@ int Executar(const QStringList& argumentos) {
     QString texto;
     if (argumentos.size() > 1) {
         for (const QString& ruta : argumentos.mid(1)) {
-            texto += QString::fromUtf8(LerBytes(ruta)) + QLatin1Char('\n');
+            texto += LerTexto(ruta) + QLatin1Char('\n');
         }
         saida << "Texto: " << argumentos.mid(1).join(QLatin1Char(' ')) << '\n';
     } else {
         texto = TextoCatalogos(saida);
     }
 
-    Instalacion instalacion;
+    ServizosBench servizos;
+    Instalacion instalacion(&servizos);
     Programa& p = instalacion.P();
     saida << "Léxico: " << p.TaboaPrincipal->RecordCount() << " entradas\n";
     qsizetype total = 0;
@@ -270,10 +200,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_regras: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_regras", Executar);
 }

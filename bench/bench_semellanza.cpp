@@ -7,15 +7,14 @@
 // row by row, at most 1,000 rows for a word of up to five characters, all of
 // them otherwise. Prints the median and the 99th percentile per query.
 
+#include "bench/Comun.h"
 #include "platform/dao/Contrasinal.h"
 #include "platform/dao/Dao.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -32,13 +31,9 @@ struct Resultado {
 };
 
 QStringList Palabras(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("non se pode ler " + ruta.toStdString());
-    }
     static const QRegularExpression separadores(QStringLiteral("[^\\w-]+"));
     QStringList palabras;
-    for (const QString& p : QString::fromUtf8(f.readAll()).split(separadores, Qt::SkipEmptyParts)) {
+    for (const QString& p : LerTexto(ruta).split(separadores, Qt::SkipEmptyParts)) {
         if (p.size() > 2 && palabras.size() < kPalabras) {
             palabras << p.toLower();
         }
@@ -63,12 +58,6 @@ Resultado Consultar(dao::QueryDef& consulta, const QString& palabra) {
     const std::chrono::duration<double, std::milli> tempo =
         std::chrono::steady_clock::now() - inicio;
     return {tempo.count(), lidas};
-}
-
-double Percentil(std::vector<double> valores, double p) {
-    std::sort(valores.begin(), valores.end());
-    const auto i = static_cast<size_t>(p * static_cast<double>(valores.size() - 1) + 0.5);
-    return valores[i];
 }
 
 }  // namespace

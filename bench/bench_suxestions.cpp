@@ -19,9 +19,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace {
 
@@ -99,24 +97,13 @@ QStringList SuxestionsDoCorrector(Programa& p, const QString& lida) {
     return DividirSuxestions(QuitarCaracteresControl(p.Corrector.SpellSuggestChar(palabra)));
 }
 
-double Percentil(std::vector<double> tempos, double fraccion) {
-    if (tempos.empty()) {
-        return 0;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    const auto i =
-        static_cast<std::size_t>(fraccion * static_cast<double>(tempos.size() - 1) + 0.5);
-    return tempos[std::min(i, tempos.size() - 1)];
-}
-
 int Executar(const QStringList& argumentos) {
     const Opcions o = LerOpcions(argumentos);
     const QStringList palabras = LerTexto(o.Ficheiro).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     ServizosBench servizos;
-    Instalacion instalacion;
+    Instalacion instalacion(&servizos);
     Programa& p = instalacion.P();
-    p.Servizo = &servizos;
     p.TipoProcesador = TipoProcesadorWord95;
     p.NivelSuxestions = o.Nivel;
     IniciarTaboasHeuristicas(p);
@@ -164,10 +151,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_suxestions: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_suxestions", Executar);
 }

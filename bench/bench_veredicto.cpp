@@ -10,21 +10,15 @@
 // external dictionary, and TipoProcesador "0", so that no document is ever changed.
 
 #include "bench/Instalacion.h"
-#include "checking/Programa.h"
 #include "checking/drivers/ModWord95.h"
-#include "platform/Sistema.h"
-#include "platform/dao/Contrasinal.h"
-#include "suggestions/ModHeuristicas.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <stdexcept>
 
 namespace {
 
@@ -51,18 +45,6 @@ QString TextoXerado() {
     return bloque.repeated((kPalabrasXeradas + palabrasBloque - 1) / palabrasBloque);
 }
 
-// The Hunspell dictionary that vornelt.lex names: its first line that is not
-// empty and is not a comment.
-QString DiccionarioHunspell(const QString& vornelt) {
-    for (const QString& linea : LerTexto(vornelt).split(QLatin1Char('\n'))) {
-        const QString l = linea.trimmed();
-        if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) {
-            return l;
-        }
-    }
-    Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
-}
-
 struct Medida {
     qsizetype Palabras = 0;
     qsizetype Rexeitadas = 0;
@@ -74,22 +56,13 @@ struct Medida {
 // Every word of the text through the tokenizer, the hyphen trim and the
 // verdict; the trimmed words, as the verdict received them, go to `palabras`.
 Medida MedirVeredicto(Programa& p, QString texto, QStringList& palabras) {
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    p.TextoRestante = texto + QLatin1Char(' ') + MarcaFinTexto;
-    p.LonxitudeRestante = static_cast<int32_t>(p.TextoRestante.size());
-    p.AnacoTexto.clear();
-    p.FinTexto = Falso;
+    PorTextoWord(p, std::move(texto));
 
     Medida m;
+    QString palabra;
     QElapsedTimer reloxo;
     reloxo.start();
-    while (true) {
-        QString palabra = ObterSeguintePalabraWord(p);
-        if (p.FinTexto) {
-            break;
-        }
-        QuitarGuionsExtremos(palabra);
+    while (SeguintePalabraWord(p, palabra)) {
         palabras << palabra;
         ++m.Palabras;
         if (!ComprobarPalabra(p, palabra)) {
@@ -176,10 +149,5 @@ int Executar(const QStringList& argumentos) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
-    try {
-        return Executar(QCoreApplication::arguments());
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "bench_veredicto: " << e.what() << '\n';
-        return 1;
-    }
+    return ExecutarBench("bench_veredicto", Executar);
 }

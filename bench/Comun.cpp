@@ -1,0 +1,59 @@
+#include "bench/Comun.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <stdexcept>
+
+[[noreturn]] void Fallar(const QString& mensaxe) {
+    throw std::runtime_error(mensaxe.toStdString());
+}
+
+int ExecutarBench(const char* nome, int (*executar)(const QStringList&)) {
+    try {
+        return executar(QCoreApplication::arguments());
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << nome << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+QByteArray LerBytes(const QString& ruta) {
+    QFile ficheiro(ruta);
+    if (!ficheiro.open(QIODevice::ReadOnly)) {
+        Fallar(QStringLiteral("non se pode ler ") + ruta);
+    }
+    return ficheiro.readAll();
+}
+
+QString LerTexto(const QString& ruta) {
+    return QString::fromUtf8(LerBytes(ruta));
+}
+
+void Copiar(const QString& orixe, const QString& destino) {
+    QFile::remove(destino);
+    if (!QFile::copy(orixe, destino)) {
+        Fallar(QStringLiteral("non se pode copiar ") + orixe + QStringLiteral(" en ") + destino);
+    }
+}
+
+QString DiccionarioHunspell(const QString& vornelt) {
+    for (const QString& linea : LerTexto(vornelt).split(QLatin1Char('\n'))) {
+        const QString l = linea.trimmed();
+        if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) {
+            return l;
+        }
+    }
+    Fallar(vornelt + QStringLiteral(" non nomea ningún diccionario"));
+}
+
+double Percentil(std::vector<double> valores, double fraccion) {
+    if (valores.empty()) {
+        return 0;
+    }
+    std::sort(valores.begin(), valores.end());
+    const auto i =
+        static_cast<std::size_t>(fraccion * static_cast<double>(valores.size() - 1) + 0.5);
+    return valores[std::min(i, valores.size() - 1)];
+}
