@@ -35,25 +35,7 @@ const QString kListaChea =
     QStringLiteral("Xa hai 254 Diccionarios externos: elimine algún antes de engadir outro");
 constexpr int kAnchoForma = 5415;
 constexpr int kAltoForma = 4320;
-constexpr int kPermisoDenegado = 70;
-constexpr int kFicheiroEnUso = 3045;
 constexpr int kLadoImaxe = 16;
-
-// Windows refuses to replace a file that another program holds open; here the
-// exclusive opening of a database is what holds it (the lexical database
-// itself, for one).
-void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
-    if (!QFileInfo::exists(ruta)) {
-        return;
-    }
-    try {
-        dao::OpenDatabase(ruta, true, true, conexion);
-    } catch (const ErroExecucion& erro) {
-        if (erro.Numero() == kFicheiroEnUso) {
-            throw ErroExecucion(kPermisoDenegado);
-        }
-    }
-}
 
 // The list file keeps a name in 50 Windows-1252 characters; any other name
 // would come back from it as another name, and its dictionary would be lost.

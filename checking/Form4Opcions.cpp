@@ -36,19 +36,6 @@ constexpr int kObxectoSenAsignar = 91;
 // dictionary panel, meant to lie below the lower edge, would show its top.
 constexpr int kMarcoAlto = 405;
 constexpr int kPermisoDenegado = 70;
-constexpr int kFicheiroEnUso = 3045;
-
-// Windows refuses to delete a file that another program holds open; here the
-// exclusive opening of a dictionary is what holds it.
-void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
-    try {
-        dao::OpenDatabase(ruta, true, true, conexion);
-    } catch (const ErroExecucion& erro) {
-        if (erro.Numero() == kFicheiroEnUso) {
-            throw ErroExecucion(kPermisoDenegado);
-        }
-    }
-}
 
 // An item of the user dictionary list. The list keeps the order of the
 // table's index (letters compared without case), and words that differ only in

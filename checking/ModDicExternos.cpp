@@ -8,6 +8,7 @@
 #include "platform/Servizos.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -71,6 +72,21 @@ void LerDicExternos(Programa& p) {
     }
     p.DicExternos = std::move(lidos);
     p.NumDicExternos = static_cast<uint8_t>(p.DicExternos.size() - 1);
+}
+
+void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
+    constexpr int kPermisoDenegado = 70;
+    constexpr int kFicheiroEnUso = 3045;
+    if (!QFileInfo::exists(ruta)) {
+        return;
+    }
+    try {
+        dao::OpenDatabase(ruta, true, true, conexion);
+    } catch (const ErroExecucion& erro) {
+        if (erro.Numero() == kFicheiroEnUso) {
+            throw ErroExecucion(kPermisoDenegado);
+        }
+    }
 }
 
 void GardarDicExternos(const Programa& p) {

@@ -50,5 +50,10 @@ bool BuscarEnDicExternos(Programa& p, const QString& palabra);
 // Writes records 1 to NumDicExternos at their places; nothing else is touched.
 void GardarDicExternos(const Programa& p);
 
+// Windows refuses to replace or delete a file that another program holds open;
+// here the exclusive opening of a database is what holds it (the lexical
+// database itself, for one): 70 (permission denied) when it is so held.
+void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion);
+
 // The index of the record whose trimmed name equals the trimmed nome, 0 for none.
 uint8_t BuscarIndiceDicExterno(const Programa& p, const QString& nome);
