@@ -2,6 +2,7 @@
 // crash, every dictionary path it gives stays inside the data folder, and
 // writing the records back leaves the file byte-identical.
 
+#include "FicheirosFuzz.h"
 #include "checking/ModDicExternos.h"
 #include "platform/ErroExecucion.h"
 
@@ -12,28 +13,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QByteArray LerBytes(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     static QTemporaryDir cartafol;
     Programa p;
     p.RutaPrograma = cartafol.path();
     p.Rutas[1] = cartafol.path();
     const QByteArray entrada(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano));
-    {
-        QFile f(RutaListaDicExternos(p));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        f.write(entrada);
-    }
+    EscribirFicheiro(RutaListaDicExternos(p), entrada);
 
     try {
         LerDicExternos(p);
@@ -59,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     }
 
     GardarDicExternos(p);
-    if (LerBytes(RutaListaDicExternos(p)) != entrada) {
+    if (LerFicheiro(RutaListaDicExternos(p)) != entrada) {
         std::abort();
     }
     return 0;

@@ -3,6 +3,7 @@
 // action at a time. After every action the file on disk holds the model's text
 // in the model's encoding, and the selection lies inside the text.
 
+#include "FicheirosFuzz.h"
 #include "ServizosFuzz.h"
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"
@@ -113,13 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     FuzzedDataProvider d(datos, tamano);
     const QString ruta = cartafol.filePath(QStringLiteral("documento.txt"));
     const std::string contido = d.ConsumeRandomLengthString(4096);
-    {
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        f.write(contido.data(), static_cast<qint64>(contido.size()));
-    }
+    EscribirFicheiro(ruta, QByteArray::fromStdString(contido));
     Documento documento(ruta);
     if (BytesDoModelo(documento) != QByteArray::fromStdString(contido)) {
         std::abort();
@@ -147,8 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         // In the model's own encoding: a Windows-1252 text may happen to read as
         // UTF-8 once a change removes its last non-ASCII byte, which a fresh load
         // would then guess; the bytes are what must not be lost.
-        QFile enDisco(ruta);
-        if (!enDisco.open(QIODevice::ReadOnly) || enDisco.readAll() != BytesDoModelo(documento)) {
+        if (LerFicheiro(ruta) != BytesDoModelo(documento)) {
             std::abort();
         }
     }

@@ -2,6 +2,7 @@
 // dictionary would be. Other files may not be attached and a long source is
 // stopped, so every input ends quickly and touches nothing outside its folder.
 
+#include "FicheirosFuzz.h"
 #include "checking/ModDicExternos.h"
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ConstruirBase.h"
@@ -34,13 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     static QTemporaryDir cartafol;
     const QString fonte = cartafol.filePath(QStringLiteral("fonte.sql"));
     const QString destino = cartafol.filePath(QStringLiteral("base.lqd"));
-    {
-        QFile f(fonte);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        f.write(reinterpret_cast<const char*>(datos), static_cast<qint64>(tamano));
-    }
+    EscribirFicheiro(
+        fonte, QByteArray(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano)));
     QFile::remove(destino);
     bool construida = true;
     try {

@@ -2,6 +2,7 @@
 // crash, and what is written back reads back to the same file (a second save
 // gives the same bytes), so a save never loses what a read kept.
 
+#include "FicheirosFuzz.h"
 #include "platform/RexistroWindows.h"
 
 #include <QFile>
@@ -9,31 +10,17 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QByteArray LerBytes(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     static QTemporaryDir cartafol;
     const QString entrada = cartafol.filePath(QStringLiteral("rexistro.reg"));
     const QString primeira = cartafol.filePath(QStringLiteral("primeira.reg"));
     const QString segunda = cartafol.filePath(QStringLiteral("segunda.reg"));
-    {
-        QFile f(entrada);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        f.write(reinterpret_cast<const char*>(datos), static_cast<qint64>(tamano));
-    }
+    EscribirFicheiro(
+        entrada, QByteArray(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano)));
 
     const FicheiroRexistro lido = FicheiroRexistro::Ler(entrada);
     if (!lido.Gardar(primeira) || !FicheiroRexistro::Ler(primeira).Gardar(segunda) ||
-        LerBytes(primeira) != LerBytes(segunda)) {
+        LerFicheiro(primeira) != LerFicheiro(segunda)) {
         std::abort();
     }
 
