@@ -3,9 +3,10 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ErrosDao.h"
 
-#include <QHash>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace dao {
 
@@ -104,10 +105,10 @@ class RecordsetTaboa final : public Recordset {
         if (comparacion != ComparacionIgual) {
             throw ErroExecucion(ErroArgumento);
         }
-        const std::optional<QString> chave = ChaveMemoria(clave);
+        std::optional<std::u16string> chave = ChaveMemoria(clave);
         if (chave) {
-            if (const auto gardada = memoria_.constFind(*chave); gardada != memoria_.cend()) {
-                PorResultadoBusca(*gardada);
+            if (const auto gardada = memoria_.find(*chave); gardada != memoria_.end()) {
+                PorResultadoBusca(gardada->second);
                 return;
             }
         }
@@ -121,7 +122,7 @@ class RecordsetTaboa final : public Recordset {
             if (static_cast<size_t>(memoria_.size()) >= MaximoMemoria) {
                 memoria_.clear();
             }
-            memoria_.insert(*chave, std::move(fila));
+            memoria_.emplace(std::move(*chave), std::move(fila));
         }
     }
 
@@ -251,7 +252,7 @@ class RecordsetTaboa final : public Recordset {
     // only until that connection changes any row. The key's exact value (type
     // and text) names the entry, so keys that the collation calls equal are
     // merely kept apart.
-    std::optional<QString> ChaveMemoria(const Variante& clave) {
+    std::optional<std::u16string> ChaveMemoria(const Variante& clave) {
         const Conexion& conexion = ConexionAberta();
         if (!conexion.Exclusiva()) {
             return std::nullopt;
@@ -262,11 +263,12 @@ class RecordsetTaboa final : public Recordset {
         }
         switch (clave.TipoValor()) {
             case Variante::Tipo::Null:
-                return QStringLiteral("0");
+                return u"0";
             case Variante::Tipo::Numero:
-                return QStringLiteral("1") + QString::number(clave.Numero(), 'g', 17);
+                return (QStringLiteral("1") + QString::number(clave.Numero(), 'g', 17))
+                    .toStdU16String();
             case Variante::Tipo::Texto:
-                return QStringLiteral("2") + clave.Texto();
+                return (QStringLiteral("2") + clave.Texto()).toStdU16String();
         }
         return std::nullopt;
     }
@@ -275,7 +277,7 @@ class RecordsetTaboa final : public Recordset {
 
     QString taboa_;
     std::vector<QString> columnas_;
-    QHash<QString, std::optional<FilaBuscada>> memoria_;
+    std::unordered_map<std::u16string, std::optional<FilaBuscada>> memoria_;
     int64_t cambiosMemoria_ = -1;
     int columnaClave_ = -1;
     Variante rowid_;
