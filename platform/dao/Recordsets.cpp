@@ -119,7 +119,7 @@ class RecordsetTaboa final : public Recordset {
         }
         PorResultadoBusca(fila);
         if (chave) {
-            if (static_cast<size_t>(memoria_.size()) >= MaximoMemoria) {
+            if (memoria_.size() >= MaximoMemoria) {
                 memoria_.clear();
             }
             memoria_.emplace(std::move(*chave), std::move(fila));
@@ -273,7 +273,8 @@ class RecordsetTaboa final : public Recordset {
         return std::nullopt;
     }
 
-    static constexpr size_t MaximoMemoria = 1 << 16;
+    // A few MB at most for the widest rows (the verb endings).
+    static constexpr size_t MaximoMemoria = 1 << 14;
 
     QString taboa_;
     std::vector<QString> columnas_;
