@@ -3,6 +3,7 @@
 #include "speller/libortcli.h"
 
 #include "CartafolProba.h"
+#include "LibortcliAnsi.h"
 #include "platform/Ansi.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-// The library's calls with texts as the checker holds them.
-int32_t Iniciar(const QString& ruta) {
-    QByteArray bytes = aAnsi(ruta);
-    return SpellInit(bytes.data());
-}
-
-int16_t Comprobar(const QString& palabra) {
-    QByteArray bytes = aAnsi(palabra);
-    return SpellCheck(bytes.data());
-}
 
 QString SuxerirBytes(char* palabra) {
     const std::unique_ptr<char, decltype(&std::free)> texto(SpellSuggestChar(palabra), &std::free);

@@ -5,6 +5,7 @@
 #include "speller/libortcli.h"
 
 #include "CartafolProba.h"
+#include "LibortcliAnsi.h"
 #include "platform/Ansi.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Iniciar(const QString& ruta) {
-    QByteArray bytes = aAnsi(ruta);
-    return SpellInit(bytes.data());
-}
-
-int16_t Comprobar(const QString& palabra) {
-    QByteArray bytes = aAnsi(palabra);
-    return SpellCheck(bytes.data());
-}
 
 enum class Accion { EngadirUsuario, QuitarUsuario, Ignorar, Cambiar, IniciarDeNovo };
 
