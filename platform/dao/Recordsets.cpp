@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace dao {
@@ -105,9 +106,14 @@ class RecordsetTaboa final : public Recordset {
         if (comparacion != ComparacionIgual) {
             throw ErroExecucion(ErroArgumento);
         }
-        std::optional<std::u16string> chave = ChaveMemoria(clave);
-        if (chave) {
-            if (const auto gardada = memoria_.find(*chave); gardada != memoria_.end()) {
+        // A text key (every seek the checker makes) is looked up in place.
+        const QString texto =
+            clave.TipoValor() == Variante::Tipo::Texto ? clave.Texto() : QString();
+        const std::u16string_view chave(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                        static_cast<size_t>(texto.size()));
+        const bool lembrar = clave.TipoValor() == Variante::Tipo::Texto && MemoriaValida();
+        if (lembrar) {
+            if (const auto gardada = memoria_.find(chave); gardada != memoria_.end()) {
                 PorResultadoBusca(gardada->second);
                 return;
             }
@@ -118,11 +124,11 @@ class RecordsetTaboa final : public Recordset {
             fila = FilaBuscada{rowid_, clave_, FilaActual()};
         }
         PorResultadoBusca(fila);
-        if (chave) {
+        if (lembrar) {
             if (memoria_.size() >= MaximoMemoria) {
                 memoria_.clear();
             }
-            memoria_.emplace(std::move(*chave), std::move(fila));
+            memoria_.emplace(std::u16string(chave), std::move(fila));
         }
     }
 
@@ -249,36 +255,35 @@ class RecordsetTaboa final : public Recordset {
     // Seeks of one key repeat a great deal (the verb analysis tries every split
     // of every rejected word), so their results are kept while nothing can have
     // changed them: only on a connection that holds the file exclusively, and
-    // only until that connection changes any row. The key's exact value (type
-    // and text) names the entry, so keys that the collation calls equal are
-    // merely kept apart.
-    std::optional<std::u16string> ChaveMemoria(const Variante& clave) {
+    // only until that connection changes any row. A key's exact text names the
+    // entry, so keys that the collation calls equal are merely kept apart.
+    bool MemoriaValida() {
         const Conexion& conexion = ConexionAberta();
         if (!conexion.Exclusiva()) {
-            return std::nullopt;
+            return false;
         }
         if (const int64_t cambios = conexion.Cambios(); cambios != cambiosMemoria_) {
             memoria_.clear();
             cambiosMemoria_ = cambios;
         }
-        switch (clave.TipoValor()) {
-            case Variante::Tipo::Null:
-                return u"0";
-            case Variante::Tipo::Numero:
-                return (QStringLiteral("1") + QString::number(clave.Numero(), 'g', 17))
-                    .toStdU16String();
-            case Variante::Tipo::Texto:
-                return (QStringLiteral("2") + clave.Texto()).toStdU16String();
-        }
-        return std::nullopt;
+        return true;
     }
+
+    // Lets a key be looked up as a view of the seek's own text, with no copy.
+    struct HashTexto {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view texto) const {
+            return std::hash<std::u16string_view>{}(texto);
+        }
+    };
 
     // A few MB at most for the widest rows (the verb endings).
     static constexpr size_t MaximoMemoria = 1 << 14;
 
     QString taboa_;
     std::vector<QString> columnas_;
-    std::unordered_map<std::u16string, std::optional<FilaBuscada>> memoria_;
+    std::unordered_map<std::u16string, std::optional<FilaBuscada>, HashTexto, std::equal_to<>>
+        memoria_;
     int64_t cambiosMemoria_ = -1;
     int columnaClave_ = -1;
     Variante rowid_;
