@@ -4,6 +4,9 @@
 #include "platform/dao/ErrosDao.h"
 #include "platform/dao/Recordsets.h"
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -172,26 +175,77 @@ Parameter& QueryDef::Parameters(const QString& nome) {
     throw ErroExecucion(ErroSenElemento);
 }
 
-std::unique_ptr<Recordset> QueryDef::OpenRecordset() {
-    if (base_ == nullptr) {
-        throw ErroExecucion(ErroObxectoPechado);
-    }
+QueryDef::Resultado QueryDef::Executar() {
     sentenza_.Reiniciar();
     for (size_t i = 0; i < parametros_.size(); ++i) {
         sentenza_.LigarEn(static_cast<int>(i) + 1, parametros_[i].Value());
     }
-    std::vector<QString> columnas;
+    Resultado resultado;
     for (int c = 0; c < sentenza_.NumColumnas(); ++c) {
-        columnas.push_back(sentenza_.NomeColumna(c));
+        resultado.Columnas.push_back(sentenza_.NomeColumna(c));
     }
-    std::vector<std::vector<Variante>> filas;
     while (sentenza_.Paso()) {
-        std::vector<Variante>& fila = filas.emplace_back();
-        for (int c = 0; c < static_cast<int>(columnas.size()); ++c) {
+        std::vector<Variante>& fila = resultado.Filas.emplace_back();
+        for (int c = 0; c < static_cast<int>(resultado.Columnas.size()); ++c) {
             fila.push_back(sentenza_.Columna(c));
         }
     }
-    return CrearResultado(*base_, columnas, std::move(filas));
+    return resultado;
+}
+
+// A query that only reads gives the same rows for the same values while its
+// file cannot have changed: on a connection that holds the file exclusively,
+// until that connection changes a row (as the table seeks). The key holds
+// each value's type and text, the texts with their lengths.
+std::optional<std::u16string> QueryDef::ChaveMemoria() {
+    const Conexion& conexion = base_->ConexionAberta();
+    if (!conexion.Exclusiva() || !sqlite3_stmt_readonly(sentenza_.Manexador())) {
+        return std::nullopt;
+    }
+    if (const int64_t cambios = conexion.Cambios(); cambios != cambiosMemoria_) {
+        memoria_.clear();
+        cambiosMemoria_ = cambios;
+    }
+    QString chave;
+    for (const Parameter& parametro : parametros_) {
+        const Variante& valor = parametro.Value();
+        switch (valor.TipoValor()) {
+            case Variante::Tipo::Null:
+                chave += u'0';
+                break;
+            case Variante::Tipo::Numero:
+                chave += u'1' + QString::number(valor.Numero(), 'g', 17) + u';';
+                break;
+            case Variante::Tipo::Texto:
+                chave += u'2' + QString::number(valor.Texto().size()) + u':' + valor.Texto();
+                break;
+        }
+    }
+    return chave.toStdU16String();
+}
+
+std::unique_ptr<Recordset> QueryDef::OpenRecordset() {
+    if (base_ == nullptr) {
+        throw ErroExecucion(ErroObxectoPechado);
+    }
+    // A few MB at most.
+    constexpr size_t MaximoMemoria = 1 << 14;
+    std::optional<std::u16string> chave = ChaveMemoria();
+    if (chave) {
+        if (const auto gardado = memoria_.find(*chave); gardado != memoria_.end()) {
+            return CrearResultado(*base_, gardado->second.Columnas, gardado->second.Filas);
+        }
+    }
+    Resultado resultado = Executar();
+    if (!chave) {
+        return CrearResultado(*base_, resultado.Columnas, std::move(resultado.Filas));
+    }
+    if (memoria_.size() >= MaximoMemoria) {
+        memoria_.clear();
+    }
+    const Resultado& gardado =
+        memoria_.emplace(std::move(*chave), std::move(resultado)).first->second;
+    return CrearResultado(*base_, gardado.Columnas, gardado.Filas);
 }
 
 void QueryDef::Close() {

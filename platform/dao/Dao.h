@@ -68,6 +68,9 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dao {
@@ -181,10 +184,22 @@ class QueryDef {
     void Close();
 
   private:
+    // The rows of one run of the query.
+    struct Resultado {
+        std::vector<QString> Columnas;
+        std::vector<std::vector<Variante>> Filas;
+    };
+
+    Resultado Executar();
+    std::optional<std::u16string> ChaveMemoria();
+
     Database* base_;
     QString nome_;
     Sentenza sentenza_;
     std::vector<Parameter> parametros_;
+    // Results by parameter values, kept as the table seeks keep theirs.
+    std::unordered_map<std::u16string, Resultado> memoria_;
+    int64_t cambiosMemoria_ = -1;
 };
 
 class Database {

@@ -190,6 +190,31 @@ TEST_F(Dao, SeeksRepetidosVenOsCambiosEDeixanORecordsetNoSeuSitio) {
     }
 }
 
+// A stored query run again with the same values is answered from memory; the
+// rows must still be what the tables hold now.
+TEST_F(Dao, ConsultaRepetidaVeOsCambiosEDistingueOsValores) {
+    auto db = Abrir();
+    dao::QueryDef* q = db->QueryDefs("Por comezo");
+    const auto Entradas = [&](const QString& patron) {
+        q->Parameters("patron").SetValue(patron);
+        QStringList r;
+        for (auto rs = q->OpenRecordset(); !rs->EOF_(); rs->MoveNext()) {
+            r << rs->Fields("entrada").Value().Texto();
+        }
+        return r;
+    };
+    EXPECT_EQ(Entradas("cas"), QStringList({"Casa", "casa"}));
+    EXPECT_EQ(Entradas("zo"), QStringList({"zoca"}));
+    auto t = Taboa(*db, "palabras", "entrada");
+    t->AddNew();
+    t->Fields("entrada").SetValue(QStringLiteral("casal"));
+    t->Update();
+    EXPECT_EQ(Entradas("cas"), QStringList({"Casa", "casa", "casal"}));
+    t->Seek("=", QStringLiteral("zoca"));
+    t->Delete();
+    EXPECT_EQ(Entradas("zo"), QStringList());
+}
+
 TEST_F(Dao, SenAberturaExclusivaUnSeekVeOQueOutraConexionEngade) {
     auto le = dao::OpenDatabase(base_.Ruta(), false, true, BaseProba::Conexion());
     auto t = Taboa(*le, "usuario", "termo");
