@@ -193,19 +193,9 @@ QueryDef::Resultado QueryDef::Executar() {
     return resultado;
 }
 
-// A query that only reads gives the same rows for the same values while its
-// file cannot have changed: on a connection that holds the file exclusively,
-// until that connection changes a row (as the table seeks). The key holds
-// each value's type and text, the texts with their lengths.
-std::optional<std::u16string> QueryDef::ChaveMemoria() {
-    const Conexion& conexion = base_->ConexionAberta();
-    if (!conexion.Exclusiva() || !sqlite3_stmt_readonly(sentenza_.Manexador())) {
-        return std::nullopt;
-    }
-    if (const int64_t cambios = conexion.Cambios(); cambios != cambiosMemoria_) {
-        memoria_.clear();
-        cambiosMemoria_ = cambios;
-    }
+// The parameter values as one key: each value's type and text, the texts with
+// their lengths.
+std::u16string QueryDef::ChaveMemoria() const {
     QString chave;
     for (const Parameter& parametro : parametros_) {
         const Variante& valor = parametro.Value();
@@ -228,24 +218,18 @@ std::unique_ptr<Recordset> QueryDef::OpenRecordset() {
     if (base_ == nullptr) {
         throw ErroExecucion(ErroObxectoPechado);
     }
-    // A few MB at most.
-    constexpr size_t MaximoMemoria = 1 << 14;
-    std::optional<std::u16string> chave = ChaveMemoria();
-    if (chave) {
-        if (const auto gardado = memoria_.find(*chave); gardado != memoria_.end()) {
-            return CrearResultado(*base_, gardado->second.Columnas, gardado->second.Filas);
-        }
-    }
-    Resultado resultado = Executar();
-    if (!chave) {
+    // Only a query that reads gives the same rows for the same values.
+    if (!sqlite3_stmt_readonly(sentenza_.Manexador()) ||
+        !memoria_.Valida(base_->ConexionAberta())) {
+        Resultado resultado = Executar();
         return CrearResultado(*base_, resultado.Columnas, std::move(resultado.Filas));
     }
-    if (memoria_.size() >= MaximoMemoria) {
-        memoria_.clear();
+    const std::u16string chave = ChaveMemoria();
+    const Resultado* gardado = memoria_.Buscar(chave);
+    if (gardado == nullptr) {
+        gardado = &memoria_.Gardar(chave, Executar());
     }
-    const Resultado& gardado =
-        memoria_.emplace(std::move(*chave), std::move(resultado)).first->second;
-    return CrearResultado(*base_, gardado.Columnas, gardado.Filas);
+    return CrearResultado(*base_, gardado->Columnas, gardado->Filas);
 }
 
 void QueryDef::Close() {

@@ -64,13 +64,13 @@
 // or MoveLast of an empty recordset raise 3021; an unknown field raises 3265.
 
 #include "platform/dao/Conexion.h"
+#include "platform/dao/MemoriaConexion.h"
 #include "platform/dao/Variante.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dao {
@@ -191,15 +191,14 @@ class QueryDef {
     };
 
     Resultado Executar();
-    std::optional<std::u16string> ChaveMemoria();
+    std::u16string ChaveMemoria() const;
 
     Database* base_;
     QString nome_;
     Sentenza sentenza_;
     std::vector<Parameter> parametros_;
-    // Results by parameter values, kept as the table seeks keep theirs.
-    std::unordered_map<std::u16string, Resultado> memoria_;
-    int64_t cambiosMemoria_ = -1;
+    // Results by parameter values.
+    MemoriaConexion<Resultado> memoria_;
 };
 
 class Database {

@@ -2,12 +2,11 @@
 
 #include "platform/ErroExecucion.h"
 #include "platform/dao/ErrosDao.h"
+#include "platform/dao/MemoriaConexion.h"
 
 #include <QStringList>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace dao {
 
@@ -92,7 +91,7 @@ class RecordsetTaboa final : public Recordset {
         seguinteTrasNull_ = conexion.Preparar(sql.SeguinteTrasNull);
         derradeira_ = conexion.Preparar(sql.Derradeira);
         columnaClave_ = PosicionCampo(indice->second);
-        memoria_.clear();
+        memoria_.Esquecer();
         if (!LerPrimeira()) {
             PorPosicion(Posicion::Fin);
         }
@@ -111,10 +110,11 @@ class RecordsetTaboa final : public Recordset {
             clave.TipoValor() == Variante::Tipo::Texto ? clave.Texto() : QString();
         const std::u16string_view chave(reinterpret_cast<const char16_t*>(texto.utf16()),
                                         static_cast<size_t>(texto.size()));
-        const bool lembrar = clave.TipoValor() == Variante::Tipo::Texto && MemoriaValida();
+        const bool lembrar =
+            clave.TipoValor() == Variante::Tipo::Texto && memoria_.Valida(ConexionAberta());
         if (lembrar) {
-            if (const auto gardada = memoria_.find(chave); gardada != memoria_.end()) {
-                PorResultadoBusca(gardada->second);
+            if (const auto* gardada = memoria_.Buscar(chave)) {
+                PorResultadoBusca(*gardada);
                 return;
             }
         }
@@ -125,10 +125,7 @@ class RecordsetTaboa final : public Recordset {
         }
         PorResultadoBusca(fila);
         if (lembrar) {
-            if (memoria_.size() >= MaximoMemoria) {
-                memoria_.clear();
-            }
-            memoria_.emplace(std::u16string(chave), std::move(fila));
+            memoria_.Gardar(chave, std::move(fila));
         }
     }
 
@@ -252,39 +249,9 @@ class RecordsetTaboa final : public Recordset {
         PorFila(fila->Valores);
     }
 
-    // Seeks of one key repeat a great deal (the verb analysis tries every split
-    // of every rejected word), so their results are kept while nothing can have
-    // changed them: only on a connection that holds the file exclusively, and
-    // only until that connection changes any row. A key's exact text names the
-    // entry, so keys that the collation calls equal are merely kept apart.
-    bool MemoriaValida() {
-        const Conexion& conexion = ConexionAberta();
-        if (!conexion.Exclusiva()) {
-            return false;
-        }
-        if (const int64_t cambios = conexion.Cambios(); cambios != cambiosMemoria_) {
-            memoria_.clear();
-            cambiosMemoria_ = cambios;
-        }
-        return true;
-    }
-
-    // Lets a key be looked up as a view of the seek's own text, with no copy.
-    struct HashTexto {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view texto) const {
-            return std::hash<std::u16string_view>{}(texto);
-        }
-    };
-
-    // A few MB at most for the widest rows (the verb endings).
-    static constexpr size_t MaximoMemoria = 1 << 14;
-
     QString taboa_;
     std::vector<QString> columnas_;
-    std::unordered_map<std::u16string, std::optional<FilaBuscada>, HashTexto, std::equal_to<>>
-        memoria_;
-    int64_t cambiosMemoria_ = -1;
+    MemoriaConexion<std::optional<FilaBuscada>> memoria_;
     int columnaClave_ = -1;
     Variante rowid_;
     Variante clave_;
