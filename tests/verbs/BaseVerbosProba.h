@@ -18,6 +18,7 @@
 #include "ServizosProba.h"
 #include "checking/Programa.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -41,4 +42,12 @@ class ProgramaVerbos {
     QTemporaryDir Cartafol;
     ServizosProba Servizos;
     Programa P;
+};
+
+// A test over the test rows, with the program state and the verb module's cells.
+class ProbaVerbos : public ::testing::Test {
+  protected:
+    Programa& p() { return proba_.P; }
+    EstadoModTratVerbos& v() { return proba_.P.ModTratVerbos; }
+    ProgramaVerbos proba_;
 };

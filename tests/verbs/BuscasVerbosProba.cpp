@@ -6,12 +6,7 @@
 
 namespace {
 
-class BuscasVerbos : public ::testing::Test {
-  protected:
-    Programa& p() { return proba_.P; }
-    EstadoModTratVerbos& v() { return proba_.P.ModTratVerbos; }
-    ProgramaVerbos proba_;
-};
+class BuscasVerbos : public ProbaVerbos {};
 
 TEST_F(BuscasVerbos, ExistenciaNasTaboas) {
     const struct {

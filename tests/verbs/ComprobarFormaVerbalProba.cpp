@@ -39,12 +39,7 @@ TEST(NormalizarEncliticos, GuionEPronomes) {
     }
 }
 
-class FormaVerbal : public ::testing::Test {
-  protected:
-    Programa& p() { return proba_.P; }
-    EstadoModTratVerbos& v() { return proba_.P.ModTratVerbos; }
-    ProgramaVerbos proba_;
-};
+class FormaVerbal : public ProbaVerbos {};
 
 TEST_F(FormaVerbal, PalabrasDoDocumento) {
     const struct {
