@@ -1,6 +1,7 @@
 // The installed checker, launched as the start-up benchmark launches it: with
 // TOLVEK_MEDIR_ARRANQUE set it says when its dialog is up and closes by itself.
 #include "CartafolProba.h"
+#include "InstalacionProba.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -11,11 +12,8 @@ namespace {
 TEST(Arranque, AvisaDoDialogoAmosadoEPecha) {
     CartafolSistemaProba sistema;
     const QString instalacion = sistema.Ruta("instalacion");
-    QProcess setup;
-    setup.start("bash", {RutaFonte("scripts/setup"), "--build", RutaBuild(""), "--sistema",
-                         sistema.Ruta(), "--instalacion", instalacion});
-    ASSERT_TRUE(setup.waitForFinished(120000));
-    ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+    const auto [saida, erros] = ExecutarSetup(sistema, instalacion);
+    ASSERT_EQ(saida, 0) << erros.toStdString();
     const QString documento = sistema.EscribirFicheiro("documento.txt", "Unha casa branca.\n");
 
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 const QString kChave = QStringLiteral(
@@ -92,4 +94,19 @@ CrearWord InstalacionProba::Creador() {
         Ultimo = CrearAplicacionWord();
         return Ultimo;
     };
+}
+
+std::pair<int, QString> ExecutarSetup(const CartafolSistemaProba& sistema,
+                                      const QString& instalacion, const QString& contrasinal) {
+    QProcess setup;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove("TOLVEK_CONTRASINAL");
+    if (!contrasinal.isEmpty()) {
+        entorno.insert("TOLVEK_CONTRASINAL", contrasinal);
+    }
+    setup.setProcessEnvironment(entorno);
+    setup.start("bash", {RutaFonte("scripts/setup"), "--build", RutaBuild(""), "--sistema",
+                         sistema.Ruta(), "--instalacion", instalacion});
+    setup.waitForFinished(180000);
+    return {setup.exitCode(), QString::fromUtf8(setup.readAllStandardError())};
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <utility>
 
 // A normal template's JSON with the given bars: {name, captions of its controls}.
 struct BarraProba {
@@ -16,6 +17,11 @@ struct BarraProba {
     QStringList Botons;
 };
 QByteArray ModeloConBarras(const QList<BarraProba>& barras, const QStringList& elementos = {});
+
+// Runs scripts/setup into the host folder and install folder, with the given
+// password setting or else the build's; its exit code and its error output.
+std::pair<int, QString> ExecutarSetup(const CartafolSistemaProba& sistema,
+                                      const QString& instalacion, const QString& contrasinal = {});
 
 class InstalacionProba {
   public:

@@ -2,6 +2,7 @@
 // Normal.dot and rdw.ovk naming the install folder, and the checker starts there.
 #include "CartafolProba.h"
 #include "DocumentoAberto.h"
+#include "InstalacionProba.h"
 #include "ServizosProba.h"
 #include "checking/Form1.h"
 #include "checking/Programa.h"
@@ -24,11 +25,8 @@ namespace {
 TEST(Setup, DeixaABarraERdwEOCorrectorArrancaDesdeAInstalacion) {
     CartafolSistemaProba sistema;
     const QString instalacion = sistema.Ruta("Arquivos de programa/Tolvek");
-    QProcess setup;
-    setup.start("bash", {RutaFonte("scripts/setup"), "--build", RutaBuild(""), "--sistema",
-                         sistema.Ruta(), "--instalacion", instalacion});
-    ASSERT_TRUE(setup.waitForFinished(120000));
-    ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+    const auto [saida, erros] = ExecutarSetup(sistema, instalacion);
+    ASSERT_EQ(saida, 0) << erros.toStdString();
 
     EXPECT_EQ(LerFicheiro(instalacion + "/rdw.ovk"), '"' + instalacion.toUtf8() + "\"\r\n");
     const ModeloWord normal = ModeloWord::Ler(sistema.Ruta("word/modelos/Normal.dot"));
@@ -49,23 +47,6 @@ TEST(Setup, DeixaABarraERdwEOCorrectorArrancaDesdeAInstalacion) {
         << (servizos.Mensaxes.isEmpty() ? "" : servizos.Mensaxes[0].Texto.toStdString());
     EXPECT_EQ(p.Rutas[1], instalacion);
     form.Form1_Unload();
-}
-
-// Runs scripts/setup into the host folder and install folder; its exit code and
-// its error output.
-std::pair<int, QString> ExecutarSetup(const CartafolSistemaProba& sistema,
-                                      const QString& instalacion, const QString& contrasinal = {}) {
-    QProcess setup;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.remove("TOLVEK_CONTRASINAL");
-    if (!contrasinal.isEmpty()) {
-        entorno.insert("TOLVEK_CONTRASINAL", contrasinal);
-    }
-    setup.setProcessEnvironment(entorno);
-    setup.start("bash", {RutaFonte("scripts/setup"), "--build", RutaBuild(""), "--sistema",
-                         sistema.Ruta(), "--instalacion", instalacion});
-    setup.waitForFinished(180000);
-    return {setup.exitCode(), QString::fromUtf8(setup.readAllStandardError())};
 }
 
 // The words of the installed user dictionary.
