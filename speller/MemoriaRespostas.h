@@ -7,7 +7,11 @@
 // each; when the current one is full it becomes the previous one and the older
 // is dropped. A word found in the previous generation moves into the current
 // one, so the words a text keeps using stay. Words longer than
-// kLonxitudeMaxima bytes are never kept. At most some 4 MB in all.
+// kLonxitudeMaxima bytes are never kept. A generation holds the distinct
+// words of a long text (some 28,000 in a text of 126,000 words, counting the
+// lower-case forms the checker also asks for); a smaller one made the text's
+// own words push each other out. About 4.5 MB for words of everyday length,
+// under 8 MB were every word as long as may be kept.
 //
 // The owner empties it whenever an answer may change (pairs, user words, a new
 // dictionary).
@@ -22,7 +26,7 @@
 
 class MemoriaRespostas {
   public:
-    static constexpr std::size_t kPorXeracion = std::size_t{1} << 14;
+    static constexpr std::size_t kPorXeracion = std::size_t{1} << 15;
     static constexpr std::size_t kLonxitudeMaxima = 40;
 
     std::optional<int16_t> Buscar(std::string_view palabra);

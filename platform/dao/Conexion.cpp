@@ -30,6 +30,10 @@ char MinusculaAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+char16_t MinusculaAscii16(char32_t c) {
+    return static_cast<char16_t>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c);
+}
+
 // Collation callback over UTF-8: ASCII bytes are compared in place; from the
 // first other byte on, the rest of both texts is compared by code points.
 int ColacionGalego(void*, int longoA, const void* a, int longoB, const void* b) {
@@ -60,6 +64,48 @@ int ColacionGalego(void*, int longoA, const void* a, int longoB, const void* b) 
 
 int CompararGalego(const QString& a, const QString& b) {
     return CompararCodigos(a.toUcs4(), b.toUcs4());
+}
+
+std::optional<Colacion> ColacionPorNome(const QString& nome) {
+    if (nome.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0) {
+        return Colacion::Binaria;
+    }
+    if (nome.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0) {
+        return Colacion::SenMaiusculasAscii;
+    }
+    if (nome.compare(QLatin1String("GALEGO"), Qt::CaseInsensitive) == 0) {
+        return Colacion::Galego;
+    }
+    return std::nullopt;
+}
+
+// GALEGO calls two texts equal when they have as many code points and each
+// pair has one lower-case form (ASCII bytes are folded to the same): the form
+// is the text with every code point in lower case.
+void FormaComparable(QStringView texto, Colacion colacion, std::u16string& forma) {
+    forma.clear();
+    forma.reserve(static_cast<size_t>(texto.size()));
+    if (colacion == Colacion::Galego) {
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            char32_t c = texto[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
+                ++i;
+            }
+            const char32_t minuscula = c < 0x80 ? MinusculaAscii16(c) : QChar::toLower(c);
+            if (QChar::requiresSurrogates(minuscula)) {
+                forma.push_back(QChar::highSurrogate(minuscula));
+                forma.push_back(QChar::lowSurrogate(minuscula));
+            } else {
+                forma.push_back(static_cast<char16_t>(minuscula));
+            }
+        }
+        return;
+    }
+    for (const QChar c : texto) {
+        forma.push_back(colacion == Colacion::SenMaiusculasAscii ? MinusculaAscii16(c.unicode())
+                                                                 : c.unicode());
+    }
 }
 
 int NumeroErroSqlite(int codigo) {

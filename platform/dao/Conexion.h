@@ -24,7 +24,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <memory>
+#include <optional>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +36,16 @@ namespace dao {
 
 // Compares two texts as the collation GALEGO does: <0, 0 or >0.
 int CompararGalego(const QString& a, const QString& b);
+
+// The collations whose equality a text's comparable form mirrors.
+enum class Colacion { Binaria, SenMaiusculasAscii, Galego };
+
+// BINARY, NOCASE and GALEGO by their SQL names (any case); none for any other.
+std::optional<Colacion> ColacionPorNome(const QString& nome);
+
+// The text's comparable form under the collation, into forma: two texts are
+// equal under the collation exactly when their forms are equal.
+void FormaComparable(QStringView texto, Colacion colacion, std::u16string& forma);
 
 class Conexion;
 

@@ -14,7 +14,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace dao {
 
@@ -60,6 +62,46 @@ class MemoriaConexion {
     };
 
     std::unordered_map<std::u16string, Valor, HashTexto, std::equal_to<>> entradas_;
+    int64_t cambios_ = -1;
+};
+
+// The keys of a small table index, held in memory as one bit per key's hash
+// (a one-hash Bloom filter), so that a seek of a key that no row holds is
+// mostly answered without a read or a remembered answer. Most of the checker's
+// seeks find nothing (the verb analysis tries every split of every rejected
+// word against the ending, root and doubt tables), and their keys are too many
+// to remember one by one. A key whose bit is set may still be absent (about
+// one in BitsPorClave): the seek then asks as before, so no answer depends on
+// the hash. Held under the same terms as the answers above,
+// and only where a key's comparable form (Conexion.h) decides equality: a text
+// key, a column of text affinity, a collation that FormaComparable knows; and
+// only for a table of at most MaximoFilas rows.
+class ClavesIndice {
+  public:
+    static constexpr int MaximoFilas = 1 << 16;
+    static constexpr size_t BitsPorClave = 64;
+
+    // The key column of the table's current index: its keys are read again
+    // on the next question.
+    void Indice(const QString& taboa, const QString& columna, bool afinidadeTexto,
+                std::optional<Colacion> colacion);
+
+    // True when no row of the table holds the key, as a seek would find.
+    bool Ausente(Conexion& conexion, const QString& clave);
+
+  private:
+    enum class Estado { SenLer, Lidas, Grande, NonAplicable };
+
+    void Ler(Conexion& conexion);
+    size_t Hash(QStringView texto);
+
+    QString taboa_;
+    QString columna_;
+    Colacion colacion_ = Colacion::Binaria;
+    Estado estado_ = Estado::NonAplicable;
+    // Eight bytes a key at most: one probe touches one cache line.
+    std::vector<bool> marcas_;
+    std::u16string forma_;
     int64_t cambios_ = -1;
 };
 

@@ -24,9 +24,35 @@ std::vector<QString> ColumnasDaTaboa(Conexion& conexion, const QString& taboa) {
     return columnas;
 }
 
-// The index's name as stored and its key column, when the table has it.
-std::optional<std::pair<QString, QString>> IndiceDaTaboa(Conexion& conexion, const QString& taboa,
-                                                         const QString& indice) {
+// How SQLite gives a column its affinity from its declared type: text when
+// the type names characters, unless it names an integer.
+bool AfinidadeTexto(const QString& tipo) {
+    const QString t = tipo.toUpper();
+    return !t.contains(QLatin1String("INT")) &&
+           (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+            t.contains(QLatin1String("TEXT")));
+}
+
+bool ColumnaDeTexto(Conexion& conexion, const QString& taboa, const QString& columna) {
+    Sentenza info =
+        conexion.Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Identificador(taboa)));
+    while (info.Paso()) {
+        if (info.Columna(1).Texto().compare(columna, Qt::CaseInsensitive) == 0) {
+            return AfinidadeTexto(info.Columna(2).Texto());
+        }
+    }
+    return false;
+}
+
+struct IndiceTaboa {
+    QString Nome;  // as stored
+    QString Clave;
+    QString Colacion;
+};
+
+// The index and its key column, when the table has it.
+std::optional<IndiceTaboa> IndiceDaTaboa(Conexion& conexion, const QString& taboa,
+                                         const QString& indice) {
     Sentenza lista =
         conexion.Preparar(QStringLiteral("PRAGMA index_list(%1)").arg(Identificador(taboa)));
     QString nome;
@@ -40,11 +66,11 @@ std::optional<std::pair<QString, QString>> IndiceDaTaboa(Conexion& conexion, con
         return std::nullopt;
     }
     Sentenza info =
-        conexion.Preparar(QStringLiteral("PRAGMA index_info(%1)").arg(Identificador(nome)));
+        conexion.Preparar(QStringLiteral("PRAGMA index_xinfo(%1)").arg(Identificador(nome)));
     if (!info.Paso() || info.Columna(2).EsNull()) {
         return std::nullopt;
     }
-    return std::make_pair(nome, info.Columna(2).Texto());
+    return IndiceTaboa{nome, info.Columna(2).Texto(), info.Columna(4).Texto()};
 }
 
 class RecordsetTaboa final : public Recordset {
@@ -83,15 +109,17 @@ class RecordsetTaboa final : public Recordset {
         if (!indice) {
             throw ErroExecucion(ErroSenIndice);
         }
-        const SqlTaboa sql = SqlIndice(taboa_, indice->first, indice->second);
+        const SqlTaboa sql = SqlIndice(taboa_, indice->Nome, indice->Clave);
         buscar_ = conexion.Preparar(sql.Buscar);
         primeira_ = conexion.Preparar(sql.Primeira);
         seguinte_ = conexion.Preparar(sql.SeguinteMesma);
         seguinteClave_ = conexion.Preparar(sql.SeguinteClave);
         seguinteTrasNull_ = conexion.Preparar(sql.SeguinteTrasNull);
         derradeira_ = conexion.Preparar(sql.Derradeira);
-        columnaClave_ = PosicionCampo(indice->second);
+        columnaClave_ = PosicionCampo(indice->Clave);
         memoria_.Esquecer();
+        claves_.Indice(taboa_, indice->Clave, ColumnaDeTexto(conexion, taboa_, indice->Clave),
+                       ColacionPorNome(indice->Colacion));
         if (!LerPrimeira()) {
             PorPosicion(Posicion::Fin);
         }
@@ -106,12 +134,15 @@ class RecordsetTaboa final : public Recordset {
             throw ErroExecucion(ErroArgumento);
         }
         // A text key (every seek the checker makes) is looked up in place.
-        const QString texto =
-            clave.TipoValor() == Variante::Tipo::Texto ? clave.Texto() : QString();
+        const bool deTexto = clave.TipoValor() == Variante::Tipo::Texto;
+        const QString texto = deTexto ? clave.Texto() : QString();
+        if (deTexto && claves_.Ausente(ConexionAberta(), texto)) {
+            PorResultadoBusca(std::nullopt);
+            return;
+        }
         const std::u16string_view chave(reinterpret_cast<const char16_t*>(texto.utf16()),
                                         static_cast<size_t>(texto.size()));
-        const bool lembrar =
-            clave.TipoValor() == Variante::Tipo::Texto && memoria_.Valida(ConexionAberta());
+        const bool lembrar = deTexto && memoria_.Valida(ConexionAberta());
         if (lembrar) {
             if (const auto* gardada = memoria_.Buscar(chave)) {
                 PorResultadoBusca(*gardada);
@@ -252,6 +283,7 @@ class RecordsetTaboa final : public Recordset {
     QString taboa_;
     std::vector<QString> columnas_;
     MemoriaConexion<std::optional<FilaBuscada>> memoria_;
+    ClavesIndice claves_;
     int columnaClave_ = -1;
     Variante rowid_;
     Variante clave_;

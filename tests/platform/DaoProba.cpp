@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -437,6 +438,84 @@ TEST(DaoPlan, CadaMovementoDoIndiceEUnhaBuscaNoIndice) {
             << detalle.toStdString();
         EXPECT_FALSE(detalle.contains(QStringLiteral("TEMP B-TREE"))) << detalle.toStdString();
     }
+}
+
+// One table per way a key column can compare, each with the same awkward
+// values, and one too large for its keys to be held in memory.
+const QByteArray FonteColumnas = R"sql(
+CREATE TABLE galego (k TEXT COLLATE GALEGO, n INTEGER);
+CREATE INDEX k_galego ON galego (k);
+CREATE TABLE nocase (k VARCHAR(20) COLLATE NOCASE, n INTEGER);
+CREATE INDEX k_nocase ON nocase (k);
+CREATE TABLE binaria (k CLOB, n INTEGER);
+CREATE INDEX k_binaria ON binaria (k);
+CREATE TABLE rtrim (k TEXT COLLATE RTRIM, n INTEGER);
+CREATE INDEX k_rtrim ON rtrim (k);
+CREATE TABLE enteira (k INTEGER, n INTEGER);
+CREATE INDEX k_enteira ON enteira (k);
+CREATE TABLE sentipo (k, n INTEGER);
+CREATE INDEX k_sentipo ON sentipo (k);
+CREATE TABLE grande (k TEXT COLLATE GALEGO, n INTEGER);
+CREATE INDEX k_grande ON grande (k);
+
+CREATE TEMP TABLE valores (k, n);
+INSERT INTO valores VALUES
+  ('Casa', 1), ('casa', 2), ('ñandú', 3), (char(304), 4), (char(8490), 5), ('ß', 6),
+  (char(931), 7), (char(119808), 8), ('5', 9), (5, 10), ('', 11), (NULL, 12), ('a ', 13),
+  (x'62', 14);
+INSERT INTO galego SELECT * FROM valores;
+INSERT INTO nocase SELECT * FROM valores;
+INSERT INTO binaria SELECT * FROM valores;
+INSERT INTO rtrim SELECT * FROM valores;
+INSERT INTO enteira SELECT * FROM valores;
+INSERT INTO sentipo SELECT * FROM valores;
+WITH RECURSIVE i(n) AS (SELECT 100 UNION ALL SELECT n + 1 FROM i WHERE n < 70100)
+  INSERT INTO grande SELECT 'p' || n, n FROM i;
+INSERT INTO grande SELECT * FROM valores;
+)sql";
+
+// What a seek of each key found in each table: the row's n, or -1.
+using RespostasSeek = std::map<std::pair<QString, QString>, int>;
+
+RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
+    const QStringList taboas{"galego", "nocase", "binaria", "rtrim", "enteira", "sentipo", "grande"};
+    const QStringList claves{
+        "casa", "CASA", "Casa", "ÑANDÚ", "nandu", "i", "I", QString(QChar(0x130)), "k", "K",
+        QString(QChar(0x212A)), "ß", "SS", "σ", "Σ", "ς", QString::fromUcs4(U"\U0001D400"),
+        "5", "05", "5.0", "", "a", "a ", "a  ", "b", "B", "p100", "P70100", "p70101", "zzz"};
+    auto db = dao::OpenDatabase(ruta, exclusiva, false, BaseProba::Conexion());
+    RespostasSeek r;
+    for (const QString& taboa : taboas) {
+        auto t = db->OpenRecordset(taboa, dao::dbOpenTable);
+        t->Index("k_" + taboa);
+        // Twice: the second answers may come from what the first remembered.
+        for (int vez = 0; vez < 2; ++vez) {
+            for (const QString& clave : claves) {
+                t->Seek("=", clave);
+                const int n =
+                    t->NoMatch() ? -1 : static_cast<int>(t->Fields("n").Value().Numero());
+                const auto [sitio, nova] = r.try_emplace({taboa, clave}, n);
+                EXPECT_EQ(sitio->second, n) << taboa.toStdString() << " " << clave.toStdString();
+            }
+        }
+    }
+    return r;
+}
+
+TEST(DaoSeek, NunhaConexionExclusivaAtopaOMesmoQueOMotor) {
+    BaseProba base(FonteColumnas);
+    const RespostasSeek motor = Seeks(base.Ruta(), false);
+    const RespostasSeek exclusiva = Seeks(base.Ruta(), true);
+    for (const auto& [caso, n] : motor) {
+        EXPECT_EQ(exclusiva.at(caso), n)
+            << caso.first.toStdString() << " " << caso.second.toStdString();
+    }
+    // The cases the answers must tell apart.
+    EXPECT_EQ(motor.at({"galego", "CASA"}), 1);
+    EXPECT_EQ(motor.at({"galego", "k"}), 5);
+    EXPECT_EQ(motor.at({"rtrim", "a"}), 13);
+    EXPECT_EQ(motor.at({"enteira", "5.0"}), 9);
+    EXPECT_EQ(motor.at({"grande", "P70100"}), 70100);
 }
 
 struct CasoColacion {

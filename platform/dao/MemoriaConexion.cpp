@@ -1,0 +1,67 @@
+#include "platform/dao/MemoriaConexion.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace dao {
+
+void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afinidadeTexto,
+                          std::optional<Colacion> colacion) {
+    taboa_ = taboa;
+    columna_ = columna;
+    marcas_.clear();
+    estado_ = afinidadeTexto && colacion ? Estado::SenLer : Estado::NonAplicable;
+    colacion_ = colacion.value_or(Colacion::Binaria);
+}
+
+bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
+    // A text the engine would receive changed (a lone surrogate) is left to it.
+    if (estado_ == Estado::NonAplicable || !conexion.Exclusiva() || !clave.isValidUtf16()) {
+        return false;
+    }
+    if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
+        cambios_ = cambios;
+        estado_ = Estado::SenLer;
+    }
+    if (estado_ == Estado::SenLer) {
+        Ler(conexion);
+    }
+    if (estado_ != Estado::Lidas) {
+        return false;
+    }
+    return !marcas_[Hash(clave) & (marcas_.size() - 1)];
+}
+
+size_t ClavesIndice::Hash(QStringView texto) {
+    FormaComparable(texto, colacion_, forma_);
+    return std::hash<std::u16string>{}(forma_);
+}
+
+void ClavesIndice::Ler(Conexion& conexion) {
+    marcas_.clear();
+    const QString taboa = Identificador(taboa_);
+    Sentenza mais = conexion.Preparar(
+        QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(taboa).arg(MaximoFilas));
+    if (mais.Paso()) {
+        estado_ = Estado::Grande;
+        return;
+    }
+    // A text column holds texts and nulls only (numbers become texts when
+    // stored), and a null equals no key. DISTINCT compares as the seek does.
+    Sentenza claves = conexion.Preparar(
+        QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(Identificador(columna_), taboa));
+    std::vector<size_t> hashes;
+    while (claves.Paso()) {
+        const Variante valor = claves.Columna(0);
+        if (!valor.EsNull()) {
+            hashes.push_back(Hash(valor.Texto()));
+        }
+    }
+    marcas_.assign(std::bit_ceil(std::max<size_t>(hashes.size(), 1) * BitsPorClave), false);
+    for (const size_t hash : hashes) {
+        marcas_[hash & (marcas_.size() - 1)] = true;
+    }
+    estado_ = Estado::Lidas;
+}
+
+}  // namespace dao
