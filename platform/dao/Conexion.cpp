@@ -88,7 +88,8 @@ void FormaComparable(QStringView texto, Colacion colacion, std::u16string& forma
     if (colacion == Colacion::Galego) {
         for (qsizetype i = 0; i < texto.size(); ++i) {
             char32_t c = texto[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
+                texto[i + 1].isLowSurrogate()) {
                 c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
                 ++i;
             }

@@ -478,11 +478,14 @@ INSERT INTO grande SELECT * FROM valores;
 using RespostasSeek = std::map<std::pair<QString, QString>, int>;
 
 RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
-    const QStringList taboas{"galego", "nocase", "binaria", "rtrim", "enteira", "sentipo", "grande"};
+    const QStringList taboas{"galego",  "nocase",  "binaria", "rtrim",
+                             "enteira", "sentipo", "grande"};
+    // Beside plain and accented letters: capital dotted I and the Kelvin sign
+    // (lower case "i" and "k"), a letter beyond 16 bits, numbers, blanks.
     const QStringList claves{
-        "casa", "CASA", "Casa", "ÑANDÚ", "nandu", "i", "I", QString(QChar(0x130)), "k", "K",
-        QString(QChar(0x212A)), "ß", "SS", "σ", "Σ", "ς", QString::fromUcs4(U"\U0001D400"),
-        "5", "05", "5.0", "", "a", "a ", "a  ", "b", "B", "p100", "P70100", "p70101", "zzz"};
+        "casa",   "CASA", "Casa", "ÑANDÚ", "nandu", "i", "I",    "\u0130",     "k",      "K",
+        "\u212A", "ß",    "SS",   "σ",     "Σ",     "ς", "5",    "\U0001D400", "05",     "5.0",
+        "",       "a",    "a ",   "a  ",   "b",     "B", "p100", "P70100",     "p70101", "zzz"};
     auto db = dao::OpenDatabase(ruta, exclusiva, false, BaseProba::Conexion());
     RespostasSeek r;
     for (const QString& taboa : taboas) {
@@ -492,8 +495,7 @@ RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
         for (int vez = 0; vez < 2; ++vez) {
             for (const QString& clave : claves) {
                 t->Seek("=", clave);
-                const int n =
-                    t->NoMatch() ? -1 : static_cast<int>(t->Fields("n").Value().Numero());
+                const int n = t->NoMatch() ? -1 : static_cast<int>(t->Fields("n").Value().Numero());
                 const auto [sitio, nova] = r.try_emplace({taboa, clave}, n);
                 EXPECT_EQ(sitio->second, n) << taboa.toStdString() << " " << clave.toStdString();
             }
