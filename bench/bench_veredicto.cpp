@@ -25,6 +25,7 @@ namespace {
 constexpr qsizetype kPalabrasXeradas = 200000;
 constexpr qsizetype kPalabrasPorLinea = 12;
 constexpr int kEsperaHunspellMs = 10 * 60 * 1000;
+constexpr int kRoldas = 5;
 
 // The tests' sample lexicon: one word a line.
 QStringList PalabrasLexico(const QString& filas) {
@@ -96,6 +97,43 @@ Medida MedirHunspell(const QString& diccionario, const QString& entrada) {
     return m;
 }
 
+// The words, one a line and the empty ones left out, for hunspell.
+QString EscribirPalabras(const QTemporaryDir& dir, QStringList palabras) {
+    const QString lista = dir.filePath(QStringLiteral("palabras.txt"));
+    QFile f(lista);
+    if (!f.open(QIODevice::WriteOnly)) {
+        Fallar(QStringLiteral("non se pode escribir en ") + dir.path());
+    }
+    palabras.removeAll(QString());
+    f.write(palabras.join(QLatin1Char('\n')).toUtf8() + '\n');
+    return lista;
+}
+
+// One round: the verdict over a fresh program state (nothing remembered from a
+// round before), then hunspell on the same words at once, so that both sides
+// of a round ran at about the same speed of the machine.
+struct Rolda {
+    Medida Veredicto;
+    Medida Hunspell;
+    Medida Arranque;
+
+    double Razon() const { return Veredicto.PorSegundo() / Hunspell.PorSegundo(); }
+    // hunspell's rate without its start-up; 0 when the start-up is all its time.
+    double RazonSenArranque() const {
+        Medida sen = Hunspell;
+        sen.Segundos -= Arranque.Segundos;
+        return sen.PorSegundo() > 0 ? Veredicto.PorSegundo() / sen.PorSegundo() : 0;
+    }
+};
+
+double Mediana(const std::vector<Rolda>& roldas, double (*valor)(const Rolda&)) {
+    std::vector<double> valores;
+    for (const Rolda& r : roldas) {
+        valores.push_back(valor(r));
+    }
+    return Percentil(valores, 0.5);
+}
+
 int Executar(const QStringList& argumentos) {
     QTextStream saida(stdout);
     if (argumentos.size() > 2) {
@@ -104,42 +142,52 @@ int Executar(const QStringList& argumentos) {
     }
     const QString texto = argumentos.size() == 2 ? LerTexto(argumentos[1]) : TextoXerado();
 
-    Instalacion instalacion;
-    QStringList palabras;
-    const Medida veredicto = MedirVeredicto(instalacion.P(), texto, palabras);
-    saida << "Veredicto (Word 97, ComprobarPalabra): " << veredicto.Palabras << " palabras, "
-          << veredicto.Rexeitadas << " rexeitadas, " << veredicto.Segundos << " s, "
-          << qRound64(veredicto.PorSegundo()) << " palabras/s\n";
-    saida.flush();
-
     QTemporaryDir dir;
-    const QString lista = dir.filePath(QStringLiteral("palabras.txt"));
     const QString baleira = dir.filePath(QStringLiteral("baleira.txt"));
-    {
-        QFile f(lista);
-        QFile b(baleira);
-        if (!f.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) {
-            Fallar(QStringLiteral("non se pode escribir en ") + dir.path());
-        }
-        palabras.removeAll(QString());
-        f.write(palabras.join(QLatin1Char('\n')).toUtf8() + '\n');
+    if (QFile b(baleira); !b.open(QIODevice::WriteOnly)) {
+        Fallar(QStringLiteral("non se pode escribir en ") + dir.path());
     }
-    const QString diccionario = DiccionarioHunspell(instalacion.Vornelt());
-    const Medida arranque = MedirHunspell(diccionario, baleira);
-    Medida hunspell = MedirHunspell(diccionario, lista);
-    hunspell.Palabras = palabras.size();
-    Medida semArranque = hunspell;
-    semArranque.Segundos -= arranque.Segundos;
-    saida << "hunspell -d " << diccionario << " -l: " << hunspell.Palabras << " palabras, "
-          << hunspell.Rexeitadas << " rexeitadas, " << hunspell.Segundos << " s ("
-          << arranque.Segundos << " s de arranque), " << qRound64(hunspell.PorSegundo())
-          << " palabras/s\n";
-    saida << "Razón (palabras/s do veredicto / palabras/s de hunspell): "
-          << veredicto.PorSegundo() / hunspell.PorSegundo();
+    QString lista;
+    QString diccionario;
+    std::vector<Rolda> roldas;
+    for (int n = 1; n <= kRoldas; ++n) {
+        Rolda r;
+        {
+            Instalacion instalacion;
+            QStringList palabras;
+            r.Veredicto = MedirVeredicto(instalacion.P(), texto, palabras);
+            if (lista.isEmpty()) {
+                lista = EscribirPalabras(dir, palabras);
+                diccionario = DiccionarioHunspell(instalacion.Vornelt());
+            }
+            r.Hunspell.Palabras = palabras.size() - palabras.count(QString());
+        }
+        r.Arranque = MedirHunspell(diccionario, baleira);
+        const Medida h = MedirHunspell(diccionario, lista);
+        r.Hunspell.Rexeitadas = h.Rexeitadas;
+        r.Hunspell.Segundos = h.Segundos;
+        saida << "Rolda " << n << ": veredicto " << r.Veredicto.Segundos << " s, hunspell "
+              << r.Hunspell.Segundos << " s (" << r.Arranque.Segundos << " s de arranque)\n";
+        saida.flush();
+        roldas.push_back(r);
+    }
+
+    const Rolda& u = roldas.back();
+    const double veredicto = Mediana(roldas, [](const Rolda& r) { return r.Veredicto.Segundos; });
+    const double hunspell = Mediana(roldas, [](const Rolda& r) { return r.Hunspell.Segundos; });
+    const double arranque = Mediana(roldas, [](const Rolda& r) { return r.Arranque.Segundos; });
+    saida << "Veredicto (Word 97, ComprobarPalabra): " << u.Veredicto.Palabras << " palabras, "
+          << u.Veredicto.Rexeitadas << " rexeitadas, " << veredicto << " s, "
+          << qRound64(u.Veredicto.Palabras / veredicto) << " palabras/s\n";
+    saida << "hunspell -d " << diccionario << " -l: " << u.Hunspell.Palabras << " palabras, "
+          << u.Hunspell.Rexeitadas << " rexeitadas, " << hunspell << " s (" << arranque
+          << " s de arranque), " << qRound64(u.Hunspell.Palabras / hunspell) << " palabras/s\n";
+    saida << "Razón (palabras/s do veredicto / palabras/s de hunspell), mediana de " << kRoldas
+          << " roldas: " << Mediana(roldas, [](const Rolda& r) { return r.Razon(); });
     // On a small text hunspell's start-up is all its time.
-    if (semArranque.PorSegundo() > 0) {
-        saida << "; sen o arranque de hunspell: "
-              << veredicto.PorSegundo() / semArranque.PorSegundo();
+    if (const double sen = Mediana(roldas, [](const Rolda& r) { return r.RazonSenArranque(); });
+        sen > 0) {
+        saida << "; sen o arranque de hunspell: " << sen;
     }
     saida << '\n';
     return 0;
