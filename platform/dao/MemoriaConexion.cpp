@@ -10,6 +10,7 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
     taboa_ = taboa;
     columna_ = columna;
     marcas_.clear();
+    buscas_ = 0;
     estado_ = afinidadeTexto && colacion ? Estado::SenLer : Estado::NonAplicable;
     colacion_ = colacion.value_or(Colacion::Binaria);
 }
@@ -22,8 +23,13 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
         cambios_ = cambios;
         estado_ = Estado::SenLer;
+        marcas_.clear();
+        buscas_ = 0;
     }
     if (estado_ == Estado::SenLer) {
+        if (++buscas_ < BuscasAntesDeLer) {
+            return false;
+        }
         Ler(conexion);
     }
     if (estado_ != Estado::Lidas) {
@@ -40,16 +46,20 @@ size_t ClavesIndice::Hash(QStringView texto) {
 void ClavesIndice::Ler(Conexion& conexion) {
     marcas_.clear();
     const QString taboa = Identificador(taboa_);
-    Sentenza mais = conexion.Preparar(
-        QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(taboa).arg(MaximoFilas));
-    if (mais.Paso()) {
+    // The span of the rowids bounds the rows without a pass over them; a
+    // table whose rows are few but spread wide is merely not held.
+    Sentenza extension = conexion.Preparar(
+        QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1)")
+            .arg(taboa));
+    extension.Paso();
+    if (const Variante e = extension.Columna(0); !e.EsNull() && e.Numero() >= MaximoFilas) {
         estado_ = Estado::Grande;
         return;
     }
     // A text column holds texts and nulls only (numbers become texts when
-    // stored), and a null equals no key. DISTINCT compares as the seek does.
-    Sentenza claves = conexion.Preparar(
-        QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(Identificador(columna_), taboa));
+    // stored), and a null equals no key.
+    Sentenza claves =
+        conexion.Preparar(QStringLiteral("SELECT %1 FROM %2").arg(Identificador(columna_), taboa));
     std::vector<size_t> hashes;
     while (claves.Paso()) {
         const Variante valor = claves.Columna(0);

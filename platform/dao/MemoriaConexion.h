@@ -72,14 +72,17 @@ class MemoriaConexion {
 // word against the ending, root and doubt tables), and their keys are too many
 // to remember one by one. A key whose bit is set may still be absent (about
 // one in BitsPorClave): the seek then asks as before, so no answer depends on
-// the hash. Held under the same terms as the answers above,
-// and only where a key's comparable form (Conexion.h) decides equality: a text
-// key, a column of text affinity, a collation that FormaComparable knows; and
-// only for a table of at most MaximoFilas rows.
+// the hash. Held under the same terms as the answers above, and only where a
+// key's comparable form (Conexion.h) decides equality: a text key, a column of
+// text affinity, a collation that FormaComparable knows; only for a table of
+// at most MaximoFilas rows; and only once BuscasAntesDeLer seeks have been
+// asked of it, since reading every key costs as much as some thousands of
+// seeks, more than a short text ever makes.
 class ClavesIndice {
   public:
     static constexpr int MaximoFilas = 1 << 16;
     static constexpr size_t BitsPorClave = 64;
+    static constexpr int BuscasAntesDeLer = 4096;
 
     // The key column of the table's current index: its keys are read again
     // on the next question.
@@ -103,6 +106,7 @@ class ClavesIndice {
     std::vector<bool> marcas_;
     std::u16string forma_;
     int64_t cambios_ = -1;
+    int buscas_ = 0;  // since the keys were last dropped
 };
 
 }  // namespace dao

@@ -1,5 +1,6 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/MemoriaConexion.h"
 #include "platform/dao/Recordsets.h"
 
 #include "BaseProba.h"
@@ -167,6 +168,10 @@ TEST_F(Dao, SeeksRepetidosVenOsCambiosEDeixanORecordsetNoSeuSitio) {
     auto db = Abrir();
     auto le = Taboa(*db, "usuario", "termo");
     auto escribe = Taboa(*db, "usuario", "termo");
+    // So many seeks that the table's keys are held in memory too.
+    for (int i = 0; i < dao::ClavesIndice::BuscasAntesDeLer; ++i) {
+        le->Seek("=", QStringLiteral("bico"));
+    }
     le->Seek("=", QStringLiteral("xeada"));
     ASSERT_TRUE(le->NoMatch());
     escribe->AddNew();
@@ -491,6 +496,10 @@ RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
     for (const QString& taboa : taboas) {
         auto t = db->OpenRecordset(taboa, dao::dbOpenTable);
         t->Index("k_" + taboa);
+        // Enough seeks for the index's keys to be held, if they ever are.
+        for (int i = 0; i < dao::ClavesIndice::BuscasAntesDeLer; ++i) {
+            t->Seek("=", QStringLiteral("zzz"));
+        }
         // Twice: the second answers may come from what the first remembered.
         for (int vez = 0; vez < 2; ++vez) {
             for (const QString& clave : claves) {
