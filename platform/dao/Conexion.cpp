@@ -148,6 +148,9 @@ Conexion::Conexion(const QString& ruta, Modo modo, const QString& contrasinal) {
     } else if (modo == Modo::Crear) {
         bandeiras = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
+    // A connection belongs to the thread that opened it: the engine need not
+    // lock it on every call.
+    bandeiras |= SQLITE_OPEN_NOMUTEX;
     const int codigo = sqlite3_open_v2(ruta.toUtf8().constData(), &base_, bandeiras, nullptr);
     if (codigo != SQLITE_OK) {
         const int numero = NumeroErroSqlite(codigo);

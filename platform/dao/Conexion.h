@@ -80,6 +80,7 @@ class Sentenza {
     sqlite3_stmt* sentenza_ = nullptr;
 };
 
+// Used by the thread that opened it only.
 class Conexion {
   public:
     enum class Modo { Lectura, LecturaEscritura, Crear };
