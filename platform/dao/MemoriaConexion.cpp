@@ -10,8 +10,7 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
     taboa_ = taboa;
     columna_ = columna;
     marcas_.clear();
-    buscas_ = 0;
-    estado_ = afinidadeTexto && colacion ? Estado::SenLer : Estado::NonAplicable;
+    estado_ = afinidadeTexto && colacion ? Estado::SenMedir : Estado::NonAplicable;
     colacion_ = colacion.value_or(Colacion::Binaria);
 }
 
@@ -22,12 +21,14 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     }
     if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
         cambios_ = cambios;
-        estado_ = Estado::SenLer;
+        estado_ = Estado::SenMedir;
         marcas_.clear();
-        buscas_ = 0;
     }
-    if (estado_ == Estado::SenLer) {
-        if (++buscas_ < BuscasAntesDeLer) {
+    if (estado_ == Estado::SenMedir) {
+        Medir(conexion);
+    }
+    if (estado_ == Estado::Contando) {
+        if (buscasPendentes_-- > 0) {
             return false;
         }
         Ler(conexion);
@@ -43,23 +44,27 @@ size_t ClavesIndice::Hash(QStringView texto) {
     return std::hash<std::u16string>{}(forma_);
 }
 
-void ClavesIndice::Ler(Conexion& conexion) {
-    marcas_.clear();
-    const QString taboa = Identificador(taboa_);
+void ClavesIndice::Medir(Conexion& conexion) {
     // The span of the rowids bounds the rows without a pass over them; a
     // table whose rows are few but spread wide is merely not held.
     Sentenza extension = conexion.Preparar(
-        QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1)")
-            .arg(taboa));
+        QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1) + 1")
+            .arg(Identificador(taboa_)));
     extension.Paso();
-    if (const Variante e = extension.Columna(0); !e.EsNull() && e.Numero() >= MaximoFilas) {
+    const Variante filas = extension.Columna(0);
+    if (!filas.EsNull() && filas.Numero() > MaximoFilas) {
         estado_ = Estado::Grande;
         return;
     }
+    buscasPendentes_ = filas.EsNull() ? 0 : static_cast<int>(filas.Numero()) / FilasPorBusca;
+    estado_ = Estado::Contando;
+}
+
+void ClavesIndice::Ler(Conexion& conexion) {
     // A text column holds texts and nulls only (numbers become texts when
     // stored), and a null equals no key.
-    Sentenza claves =
-        conexion.Preparar(QStringLiteral("SELECT %1 FROM %2").arg(Identificador(columna_), taboa));
+    Sentenza claves = conexion.Preparar(
+        QStringLiteral("SELECT %1 FROM %2").arg(Identificador(columna_), Identificador(taboa_)));
     std::vector<size_t> hashes;
     while (claves.Paso()) {
         const Variante valor = claves.Columna(0);

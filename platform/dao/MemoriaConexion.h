@@ -75,14 +75,15 @@ class MemoriaConexion {
 // the hash. Held under the same terms as the answers above, and only where a
 // key's comparable form (Conexion.h) decides equality: a text key, a column of
 // text affinity, a collation that FormaComparable knows; only for a table of
-// at most MaximoFilas rows; and only once BuscasAntesDeLer seeks have been
-// asked of it, since reading every key costs as much as some thousands of
-// seeks, more than a short text ever makes.
+// at most MaximoFilas rows; and only once the table has been sought as many
+// times as a FilasPorBusca-th of its rows. Reading a key costs about that part
+// of a seek that reaches the file, so a short text never pays for reading a
+// long table.
 class ClavesIndice {
   public:
     static constexpr int MaximoFilas = 1 << 16;
     static constexpr size_t BitsPorClave = 64;
-    static constexpr int BuscasAntesDeLer = 4096;
+    static constexpr int FilasPorBusca = 8;
 
     // The key column of the table's current index: its keys are read again
     // on the next question.
@@ -93,8 +94,9 @@ class ClavesIndice {
     bool Ausente(Conexion& conexion, const QString& clave);
 
   private:
-    enum class Estado { SenLer, Lidas, Grande, NonAplicable };
+    enum class Estado { SenMedir, Contando, Lidas, Grande, NonAplicable };
 
+    void Medir(Conexion& conexion);
     void Ler(Conexion& conexion);
     size_t Hash(QStringView texto);
 
@@ -106,7 +108,7 @@ class ClavesIndice {
     std::vector<bool> marcas_;
     std::u16string forma_;
     int64_t cambios_ = -1;
-    int buscas_ = 0;  // since the keys were last dropped
+    int buscasPendentes_ = 0;  // before the keys are read
 };
 
 }  // namespace dao
