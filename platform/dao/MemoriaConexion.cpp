@@ -72,6 +72,9 @@ void ClavesIndice::Ler(Conexion& conexion) {
             hashes.push_back(Hash(valor.Texto()));
         }
     }
+    // Sized by the distinct keys: an ending table repeats each a few times.
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
     marcas_.assign(std::bit_ceil(std::max<size_t>(hashes.size(), 1) * BitsPorClave), false);
     for (const size_t hash : hashes) {
         marcas_[hash & (marcas_.size() - 1)] = true;
