@@ -425,11 +425,12 @@ void CaminoRaizDubidosa(Programa& p, Recolleita& r, const QString& raiz,
 // An ending the table lacks, when the doubt table knows it: its valid endings
 // after the word's root, or, when the root is no verb root either, after the
 // valid roots of the root.
-void CaminoDesinenciaDubidosa(Programa& p, Recolleita& r, const QString& raiz,
+void CaminoDesinenciaDubidosa(Programa& p, Recolleita& r, QStringView raizDaPalabra,
                               const QString& desinencia) {
     if (BuscarDubidaVerbo(p, desinencia, 0, 1) == NonAtopado) {
         return;
     }
+    const QString raiz = raizDaPalabra.toString();
     const QString conxugacion = LerCampoVerbo(p, CampoVerboConxugacion, raiz);
     dao::QueryDef& raices = *p.ConsultaDubidasRaices;
     if (!conxugacion.isEmpty()) {
@@ -479,16 +480,18 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
     const bool dubidas =
         p.NivelSuxestions == NivelSuxestionsComplexas && modo == ModoPalabraDocumento;
     for (qsizetype i = palabra.size(); i >= 2; --i) {
-        const QString raiz = palabra.left(i - 1);
+        // Most splits end in no ending: their root is made only when needed.
+        const QStringView raizDaPalabra = QStringView(palabra).left(i - 1);
         const QString desinencia = palabra.mid(i - 1);
         if (BuscarDesinencia(p, desinencia)) {
+            const QString raiz = raizDaPalabra.toString();
             if (BuscarRaiz(p, raiz) || BuscarRaizAcentuada(p, raiz)) {
                 r.EngadirSeNova(raiz, desinencia, false);
             } else if (dubidas) {
                 CaminoRaizDubidosa(p, r, raiz, desinencia);
             }
         } else if (dubidas) {
-            CaminoDesinenciaDubidosa(p, r, raiz, desinencia);
+            CaminoDesinenciaDubidosa(p, r, raizDaPalabra, desinencia);
         }
     }
     v.NumAnalises = r.Numero();
