@@ -79,34 +79,56 @@ std::optional<Colacion> ColacionPorNome(const QString& nome) {
     return std::nullopt;
 }
 
+namespace {
+
+// FNV-1a over the UTF-16 units of the text as compared, then mixed so that
+// the low bits, which index a table, depend on every unit.
+class HashFnv {
+  public:
+    void Engadir(char32_t codigo) {
+        if (QChar::requiresSurrogates(codigo)) {
+            Unidade(QChar::highSurrogate(codigo));
+            Unidade(QChar::lowSurrogate(codigo));
+        } else {
+            Unidade(static_cast<char16_t>(codigo));
+        }
+    }
+    size_t Valor() const {
+        uint64_t h = h_;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return static_cast<size_t>(h);
+    }
+
+  private:
+    void Unidade(char16_t u) { h_ = (h_ ^ u) * 0x100000001b3ULL; }
+
+    uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
 // GALEGO calls two texts equal when they have as many code points and each
-// pair has one lower-case form (ASCII bytes are folded to the same): the form
-// is the text with every code point in lower case.
-void FormaComparable(QStringView texto, Colacion colacion, std::u16string& forma) {
-    forma.clear();
-    forma.reserve(static_cast<size_t>(texto.size()));
-    if (colacion == Colacion::Galego) {
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            char32_t c = texto[i].unicode();
+// pair has one lower-case form (ASCII bytes are folded to the same): the hash
+// is that of the text with every code point in lower case.
+size_t HashComparable(QStringView texto, Colacion colacion) {
+    HashFnv hash;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        char32_t c = texto[i].unicode();
+        if (colacion == Colacion::Galego) {
             if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
                 texto[i + 1].isLowSurrogate()) {
                 c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
                 ++i;
             }
-            const char32_t minuscula = c < 0x80 ? MinusculaAscii16(c) : QChar::toLower(c);
-            if (QChar::requiresSurrogates(minuscula)) {
-                forma.push_back(QChar::highSurrogate(minuscula));
-                forma.push_back(QChar::lowSurrogate(minuscula));
-            } else {
-                forma.push_back(static_cast<char16_t>(minuscula));
-            }
+            c = c < 0x80 ? MinusculaAscii16(c) : QChar::toLower(c);
+        } else if (colacion == Colacion::SenMaiusculasAscii) {
+            c = MinusculaAscii16(c);
         }
-        return;
+        hash.Engadir(c);
     }
-    for (const QChar c : texto) {
-        forma.push_back(colacion == Colacion::SenMaiusculasAscii ? MinusculaAscii16(c.unicode())
-                                                                 : c.unicode());
-    }
+    return hash.Valor();
 }
 
 int NumeroErroSqlite(int codigo) {

@@ -25,9 +25,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <memory>
 #include <optional>
-#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,15 +37,15 @@ namespace dao {
 // Compares two texts as the collation GALEGO does: <0, 0 or >0.
 int CompararGalego(const QString& a, const QString& b);
 
-// The collations whose equality a text's comparable form mirrors.
+// The collations whose equality HashComparable mirrors.
 enum class Colacion { Binaria, SenMaiusculasAscii, Galego };
 
 // BINARY, NOCASE and GALEGO by their SQL names (any case); none for any other.
 std::optional<Colacion> ColacionPorNome(const QString& nome);
 
-// The text's comparable form under the collation, into forma: two texts are
-// equal under the collation exactly when their forms are equal.
-void FormaComparable(QStringView texto, Colacion colacion, std::u16string& forma);
+// A hash of the text as the collation compares it: texts that the collation
+// calls equal have one hash.
+size_t HashComparable(QStringView texto, Colacion colacion);
 
 class Conexion;
 

@@ -36,12 +36,7 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     if (estado_ != Estado::Lidas) {
         return false;
     }
-    return !marcas_[Hash(clave) & (marcas_.size() - 1)];
-}
-
-size_t ClavesIndice::Hash(QStringView texto) {
-    FormaComparable(texto, colacion_, forma_);
-    return std::hash<std::u16string>{}(forma_);
+    return !marcas_[HashComparable(clave, colacion_) & (marcas_.size() - 1)];
 }
 
 void ClavesIndice::Medir(Conexion& conexion) {
@@ -69,7 +64,7 @@ void ClavesIndice::Ler(Conexion& conexion) {
     while (claves.Paso()) {
         const Variante valor = claves.Columna(0);
         if (!valor.EsNull()) {
-            hashes.push_back(Hash(valor.Texto()));
+            hashes.push_back(HashComparable(valor.Texto(), colacion_));
         }
     }
     // Sized by the distinct keys: an ending table repeats each a few times.

@@ -72,9 +72,9 @@ class MemoriaConexion {
 // word against the ending, root and doubt tables), and their keys are too many
 // to remember one by one. A key whose bit is set may still be absent (about
 // one in BitsPorClave): the seek then asks as before, so no answer depends on
-// the hash. Held under the same terms as the answers above, and only where a
-// key's comparable form (Conexion.h) decides equality: a text key, a column of
-// text affinity, a collation that FormaComparable knows; only for a table of
+// the hash. Held under the same terms as the answers above, and only where
+// HashComparable (Conexion.h) follows the seek's equality: a text key, a column
+// of text affinity, a collation that it knows; only for a table of
 // at most MaximoFilas rows; and only once the table has been sought as many
 // times as a FilasPorBusca-th of its rows. Reading a key costs about that part
 // of a seek that reaches the file, so a short text never pays for reading a
@@ -98,7 +98,6 @@ class ClavesIndice {
 
     void Medir(Conexion& conexion);
     void Ler(Conexion& conexion);
-    size_t Hash(QStringView texto);
 
     QString taboa_;
     QString columna_;
@@ -106,7 +105,6 @@ class ClavesIndice {
     Estado estado_ = Estado::NonAplicable;
     // Eight bytes a key at most: one probe touches one cache line.
     std::vector<bool> marcas_;
-    std::u16string forma_;
     int64_t cambios_ = -1;
     int buscasPendentes_ = 0;  // before the keys are read
 };
