@@ -57,6 +57,10 @@
 //   AddNew; 3022 for a duplicate in a unique index, and the refused row is
 //   dropped, so the next AddNew starts afresh);
 // - Delete removes the current row; MoveNext then goes to the row after it.
+// - On an exclusive connection a Seek may be answered without the file: from
+//   the remembered answers of earlier seeks, or, for a key no row holds, from
+//   the table's keys held as bits (MemoriaConexion.h); both are dropped when
+//   the connection changes a row.
 // Query recordsets (QueryDef::OpenRecordset) read the whole result when opened:
 // RecordCount is its number of rows from the start, and the rows do not change
 // afterwards. They cannot be sought, indexed or changed (3251).
