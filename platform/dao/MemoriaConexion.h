@@ -103,7 +103,7 @@ class ClavesIndice {
     QString columna_;
     Colacion colacion_ = Colacion::Binaria;
     Estado estado_ = Estado::NonAplicable;
-    // Eight bytes a key at most: one probe touches one cache line.
+    // Eight bytes a distinct key, 512 kB at most: a probe touches one line.
     std::vector<bool> marcas_;
     int64_t cambios_ = -1;
     int buscasPendentes_ = 0;  // before the keys are read
