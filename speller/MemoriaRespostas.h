@@ -11,7 +11,7 @@
 // words of a long text (some 28,000 in a text of 126,000 words, counting the
 // lower-case forms the checker also asks for); a smaller one made the text's
 // own words push each other out. About 4.5 MB for words of everyday length,
-// under 8 MB were every word as long as may be kept.
+// some 8 MB were every word as long as may be kept.
 //
 // The owner empties it whenever an answer may change (pairs, user words, a new
 // dictionary).

@@ -56,8 +56,9 @@ void ClavesIndice::Medir(Conexion& conexion) {
 }
 
 void ClavesIndice::Ler(Conexion& conexion) {
-    // A text column holds texts and nulls only (numbers become texts when
-    // stored), and a null equals no key.
+    // A text column holds texts, blobs and nulls (numbers become texts when
+    // stored). A blob, read as a text, equals no text key but only adds a bit;
+    // a null equals no key.
     Sentenza claves = conexion.Preparar(
         QStringLiteral("SELECT %1 FROM %2").arg(Identificador(columna_), Identificador(taboa_)));
     std::vector<size_t> hashes;
