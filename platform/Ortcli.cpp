@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,8 @@ class BufferAnsi {
   public:
     explicit BufferAnsi(QString& variable) : variable_(variable) {
         bytes_.reserve(variable.size() + 1);
-        for (QChar c : variable) {
+        // Read only: a shared variable is not copied for the reading.
+        for (QChar c : std::as_const(variable)) {
             const int codigo = codigoAnsi(c);
             bytes_.append(codigo < 0 ? '?' : static_cast<char>(codigo));
         }
