@@ -135,15 +135,17 @@ class RecordsetTaboa final : public Recordset {
         }
         // A text key (every seek the checker makes) is looked up in place.
         Conexion& conexion = ConexionAberta();
-        const bool deTexto = clave.TipoValor() == Variante::Tipo::Texto;
-        const QString texto = deTexto ? clave.Texto() : QString();
-        if (deTexto && claves_.Ausente(conexion, texto)) {
+        const QString* texto = clave.SeTexto();
+        if (texto != nullptr && claves_.Ausente(conexion, *texto)) {
             PorResultadoBusca(std::nullopt);
             return;
         }
-        const std::u16string_view chave(reinterpret_cast<const char16_t*>(texto.utf16()),
-                                        static_cast<size_t>(texto.size()));
-        const bool lembrar = deTexto && memoria_.Valida(conexion);
+        const std::u16string_view chave =
+            texto != nullptr
+                ? std::u16string_view(reinterpret_cast<const char16_t*>(texto->utf16()),
+                                      static_cast<size_t>(texto->size()))
+                : std::u16string_view();
+        const bool lembrar = texto != nullptr && memoria_.Valida(conexion);
         if (lembrar) {
             if (const auto* gardada = memoria_.Buscar(chave)) {
                 PorResultadoBusca(*gardada);

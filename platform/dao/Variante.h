@@ -47,6 +47,8 @@ class Variante {
     bool EsNull() const { return TipoValor() == Tipo::Null; }
 
     QString Texto() const;
+    // The text itself, without a copy; null when the value is no text.
+    const QString* SeTexto() const { return std::get_if<QString>(&valor_); }
     double Numero() const;
     int16_t Enteiro() const;
 
