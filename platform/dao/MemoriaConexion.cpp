@@ -16,13 +16,12 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
 
 bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     // A text the engine would receive changed (a lone surrogate) is left to it.
-    if (estado_ == Estado::NonAplicable || !conexion.Exclusiva() || !clave.isValidUtf16()) {
+    if (estado_ == Estado::NonAplicable || !clave.isValidUtf16() ||
+        !cambios_.Valida(conexion, [this] {
+            estado_ = Estado::SenMedir;
+            marcas_.clear();
+        })) {
         return false;
-    }
-    if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
-        cambios_ = cambios;
-        estado_ = Estado::SenMedir;
-        marcas_.clear();
     }
     if (estado_ == Estado::SenMedir) {
         Medir(conexion);

@@ -20,6 +20,28 @@
 
 namespace dao {
 
+// What both memories below ask first: whether the connection allows
+// remembering, and whether it has changed a row since the last question.
+class CambiosConexion {
+  public:
+    // True when the connection is exclusive; `esquecer` runs first when the
+    // connection has changed a row since the last call.
+    template <class Esquecer>
+    bool Valida(const Conexion& conexion, Esquecer&& esquecer) {
+        if (!conexion.Exclusiva()) {
+            return false;
+        }
+        if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
+            cambios_ = cambios;
+            esquecer();
+        }
+        return true;
+    }
+
+  private:
+    int64_t cambios_ = -1;
+};
+
 template <class Valor>
 class MemoriaConexion {
   public:
@@ -28,14 +50,7 @@ class MemoriaConexion {
     // Whether the connection allows remembering; forgets everything the
     // connection's changes may have made stale.
     bool Valida(const Conexion& conexion) {
-        if (!conexion.Exclusiva()) {
-            return false;
-        }
-        if (const int64_t cambios = conexion.Cambios(); cambios != cambios_) {
-            entradas_.clear();
-            cambios_ = cambios;
-        }
-        return true;
+        return cambios_.Valida(conexion, [this] { entradas_.clear(); });
     }
 
     // The remembered value of the key, looked up without a copy of it; null when none.
@@ -62,7 +77,7 @@ class MemoriaConexion {
     };
 
     std::unordered_map<std::u16string, Valor, HashTexto, std::equal_to<>> entradas_;
-    int64_t cambios_ = -1;
+    CambiosConexion cambios_;
 };
 
 // The keys of a small table index, held in memory as one bit per key's hash
@@ -105,7 +120,7 @@ class ClavesIndice {
     Estado estado_ = Estado::NonAplicable;
     // Eight bytes a distinct key, 512 kB at most: a probe touches one line.
     std::vector<bool> marcas_;
-    int64_t cambios_ = -1;
+    CambiosConexion cambios_;
     int buscasPendentes_ = 0;  // before the keys are read
 };
 

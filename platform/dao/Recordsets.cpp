@@ -14,16 +14,6 @@ namespace {
 
 const QString ComparacionIgual = QStringLiteral("=");
 
-std::vector<QString> ColumnasDaTaboa(Conexion& conexion, const QString& taboa) {
-    Sentenza info =
-        conexion.Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Identificador(taboa)));
-    std::vector<QString> columnas;
-    while (info.Paso()) {
-        columnas.push_back(info.Columna(1).Texto());
-    }
-    return columnas;
-}
-
 // How SQLite gives a column its affinity from its declared type: text when
 // the type names characters, unless it names an integer.
 bool AfinidadeTexto(const QString& tipo) {
@@ -33,15 +23,20 @@ bool AfinidadeTexto(const QString& tipo) {
             t.contains(QLatin1String("TEXT")));
 }
 
-bool ColumnaDeTexto(Conexion& conexion, const QString& taboa, const QString& columna) {
+struct ColumnasTaboa {
+    std::vector<QString> Nomes;
+    std::vector<bool> DeTexto;  // of text affinity
+};
+
+ColumnasTaboa ColumnasDaTaboa(Conexion& conexion, const QString& taboa) {
     Sentenza info =
         conexion.Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Identificador(taboa)));
+    ColumnasTaboa columnas;
     while (info.Paso()) {
-        if (info.Columna(1).Texto().compare(columna, Qt::CaseInsensitive) == 0) {
-            return AfinidadeTexto(info.Columna(2).Texto());
-        }
+        columnas.Nomes.push_back(info.Columna(1).Texto());
+        columnas.DeTexto.push_back(AfinidadeTexto(info.Columna(2).Texto()));
     }
-    return false;
+    return columnas;
 }
 
 struct IndiceTaboa {
@@ -75,9 +70,11 @@ std::optional<IndiceTaboa> IndiceDaTaboa(Conexion& conexion, const QString& tabo
 
 class RecordsetTaboa final : public Recordset {
   public:
-    RecordsetTaboa(Database& base, Conexion& conexion, QString taboa,
-                   const std::vector<QString>& columnas)
-        : Recordset(base, columnas), taboa_(std::move(taboa)), columnas_(columnas) {
+    RecordsetTaboa(Database& base, Conexion& conexion, QString taboa, ColumnasTaboa columnas)
+        : Recordset(base, columnas.Nomes),
+          taboa_(std::move(taboa)),
+          columnas_(std::move(columnas.Nomes)),
+          deTexto_(std::move(columnas.DeTexto)) {
         const QString t = Identificador(taboa_);
         primeira_ = conexion.Preparar(
             QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid LIMIT 1").arg(t));
@@ -89,8 +86,8 @@ class RecordsetTaboa final : public Recordset {
         conta_ = conexion.Preparar(QStringLiteral("SELECT count(*) FROM %1").arg(t));
         QStringList nomes;
         QStringList marcas;
-        for (size_t c = 0; c < columnas.size(); ++c) {
-            nomes << Identificador(columnas[c]);
+        for (size_t c = 0; c < columnas_.size(); ++c) {
+            nomes << Identificador(columnas_[c]);
             marcas << QStringLiteral("?%1").arg(c + 1);
         }
         inserir_ = conexion.Preparar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -118,7 +115,7 @@ class RecordsetTaboa final : public Recordset {
         derradeira_ = conexion.Preparar(sql.Derradeira);
         columnaClave_ = PosicionCampo(indice->Clave);
         memoria_.Esquecer();
-        claves_.Indice(taboa_, indice->Clave, ColumnaDeTexto(conexion, taboa_, indice->Clave),
+        claves_.Indice(taboa_, indice->Clave, deTexto_[columnaClave_],
                        ColacionPorNome(indice->Colacion));
         if (!LerPrimeira()) {
             PorPosicion(Posicion::Fin);
@@ -285,6 +282,7 @@ class RecordsetTaboa final : public Recordset {
 
     QString taboa_;
     std::vector<QString> columnas_;
+    std::vector<bool> deTexto_;
     MemoriaConexion<std::optional<FilaBuscada>> memoria_;
     ClavesIndice claves_;
     int columnaClave_ = -1;
