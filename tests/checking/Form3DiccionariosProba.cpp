@@ -158,29 +158,26 @@ TEST(Form3DiccionariosArbore, UnidadesAoCargar) {
     CorrectorConOpcions c;
     Unidades3 u(c);
     ASSERT_TRUE(c.Arrancar());
-    c.AbrirOpcions([&](Form4Opcions& f) {
-        c.AbrirEscolla(f, [&](Form3Diccionarios& e) {
-            const struct {
-                QString Clave, Texto;
-                int Imaxe;
-            } unidades[] = {
-                {"A:\\", "a: [A]", ImaxeDisquete},
-                {"C:\\", "c: [Sistema]", ImaxeDisco},
-                {"D:\\", "d: [CD]", ImaxeCd},
-            };
-            ASSERT_EQ(e.tvwDirectory->topLevelItemCount(), 3);
-            for (int i = 0; i < 3; ++i) {
-                QTreeWidgetItem* node = e.tvwDirectory->topLevelItem(i);
-                EXPECT_EQ(Clave(node), unidades[i].Clave);
-                EXPECT_EQ(node->text(0), unidades[i].Texto);
-                EXPECT_EQ(Imaxe(node), unidades[i].Imaxe);
-                EXPECT_EQ(node->icon(0).cacheKey(),
-                          e.ilsTVWDirectory[unidades[i].Imaxe].cacheKey());
-                EXPECT_EQ(Fillos(node), QStringList{""}) << i;
-            }
-            EXPECT_EQ(e.filFiles->Path(), "C:\\");
-            EXPECT_EQ(Itens(e.filFiles), QStringList{"raiz.lqd"});
-        });
+    c.AbrirEscolla([&](Form3Diccionarios& e) {
+        const struct {
+            QString Clave, Texto;
+            int Imaxe;
+        } unidades[] = {
+            {"A:\\", "a: [A]", ImaxeDisquete},
+            {"C:\\", "c: [Sistema]", ImaxeDisco},
+            {"D:\\", "d: [CD]", ImaxeCd},
+        };
+        ASSERT_EQ(e.tvwDirectory->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QTreeWidgetItem* node = e.tvwDirectory->topLevelItem(i);
+            EXPECT_EQ(Clave(node), unidades[i].Clave);
+            EXPECT_EQ(node->text(0), unidades[i].Texto);
+            EXPECT_EQ(Imaxe(node), unidades[i].Imaxe);
+            EXPECT_EQ(node->icon(0).cacheKey(), e.ilsTVWDirectory[unidades[i].Imaxe].cacheKey());
+            EXPECT_EQ(Fillos(node), QStringList{""}) << i;
+        }
+        EXPECT_EQ(e.filFiles->Path(), "C:\\");
+        EXPECT_EQ(Itens(e.filFiles), QStringList{"raiz.lqd"});
     });
     EXPECT_TRUE(c.Mensaxes().isEmpty());
 }
@@ -189,55 +186,52 @@ TEST(Form3DiccionariosArbore, AbrirCartafolesLeOsSubcartafolesUnhaVez) {
     CorrectorConOpcions c;
     Unidades3 u(c);
     ASSERT_TRUE(c.Arrancar());
-    c.AbrirOpcions([&](Form4Opcions& f) {
-        c.AbrirEscolla(f, [&](Form3Diccionarios& e) {
-            QTreeWidgetItem* unidadeC = e.tvwDirectory->topLevelItem(1);
-            c.Proba().Servizos.HistoriaPunteiro.clear();
-            unidadeC->setExpanded(true);
-            EXPECT_EQ(c.Proba().Servizos.HistoriaPunteiro, QList<int>({11, 0}));
-            EXPECT_EQ(Fillos(unidadeC), QStringList({"Aninado", "Baleiro", "SoTexto", "Termos"}));
-            const struct {
-                QString Nome;
-                bool Marcador;
-            } cartafoles[] = {
-                {"Aninado", true}, {"Baleiro", false}, {"SoTexto", false}, {"Termos", true}};
-            for (const auto& k : cartafoles) {
-                QTreeWidgetItem* node = Nodo(unidadeC, k.Nome);
-                EXPECT_EQ(Clave(node), "C:\\" + k.Nome + "\\");
-                EXPECT_EQ(Imaxe(node), ImaxeCartafol);
-                EXPECT_EQ(ImaxeAberta(node), k.Marcador ? ImaxeCartafolAberto : 0);
-                EXPECT_EQ(Fillos(node), k.Marcador ? QStringList{""} : QStringList{})
-                    << k.Nome.toStdString();
-            }
-            // The file list ends on the opened folder.
-            EXPECT_EQ(e.filFiles->Path(), "C:\\");
-            EXPECT_EQ(Itens(e.filFiles), QStringList{"raiz.lqd"});
+    c.AbrirEscolla([&](Form3Diccionarios& e) {
+        QTreeWidgetItem* unidadeC = e.tvwDirectory->topLevelItem(1);
+        c.Proba().Servizos.HistoriaPunteiro.clear();
+        unidadeC->setExpanded(true);
+        EXPECT_EQ(c.Proba().Servizos.HistoriaPunteiro, QList<int>({11, 0}));
+        EXPECT_EQ(Fillos(unidadeC), QStringList({"Aninado", "Baleiro", "SoTexto", "Termos"}));
+        const struct {
+            QString Nome;
+            bool Marcador;
+        } cartafoles[] = {
+            {"Aninado", true}, {"Baleiro", false}, {"SoTexto", false}, {"Termos", true}};
+        for (const auto& k : cartafoles) {
+            QTreeWidgetItem* node = Nodo(unidadeC, k.Nome);
+            EXPECT_EQ(Clave(node), "C:\\" + k.Nome + "\\");
+            EXPECT_EQ(Imaxe(node), ImaxeCartafol);
+            EXPECT_EQ(ImaxeAberta(node), k.Marcador ? ImaxeCartafolAberto : 0);
+            EXPECT_EQ(Fillos(node), k.Marcador ? QStringList{""} : QStringList{})
+                << k.Nome.toStdString();
+        }
+        // The file list ends on the opened folder.
+        EXPECT_EQ(e.filFiles->Path(), "C:\\");
+        EXPECT_EQ(Itens(e.filFiles), QStringList{"raiz.lqd"});
 
-            // A folder with nothing to show offers nothing to open.
-            EXPECT_EQ(Nodo(unidadeC, "Baleiro")->childIndicatorPolicy(),
-                      QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        // A folder with nothing to show offers nothing to open.
+        EXPECT_EQ(Nodo(unidadeC, "Baleiro")->childIndicatorPolicy(),
+                  QTreeWidgetItem::DontShowIndicatorWhenChildless);
 
-            // Opened, a folder shows its open picture and its subfolders.
-            QTreeWidgetItem* termos = Nodo(unidadeC, "Termos");
-            termos->setExpanded(true);
-            EXPECT_EQ(termos->icon(0).cacheKey(),
-                      e.ilsTVWDirectory[ImaxeCartafolAberto].cacheKey());
-            EXPECT_EQ(Fillos(termos), QStringList{"Sub"});
-            EXPECT_EQ(Clave(Nodo(termos, "Sub")), "C:\\Termos\\Sub\\");
-            EXPECT_EQ(Itens(e.filFiles),
-                      QStringList({"sen-indice.lqd", "texto.lqd", "volga.lqd", "x.lqd", "y.LQD"}));
-            termos->setExpanded(false);
-            EXPECT_EQ(termos->icon(0).cacheKey(), e.ilsTVWDirectory[ImaxeCartafol].cacheKey());
+        // Opened, a folder shows its open picture and its subfolders.
+        QTreeWidgetItem* termos = Nodo(unidadeC, "Termos");
+        termos->setExpanded(true);
+        EXPECT_EQ(termos->icon(0).cacheKey(), e.ilsTVWDirectory[ImaxeCartafolAberto].cacheKey());
+        EXPECT_EQ(Fillos(termos), QStringList{"Sub"});
+        EXPECT_EQ(Clave(Nodo(termos, "Sub")), "C:\\Termos\\Sub\\");
+        EXPECT_EQ(Itens(e.filFiles),
+                  QStringList({"sen-indice.lqd", "texto.lqd", "volga.lqd", "x.lqd", "y.LQD"}));
+        termos->setExpanded(false);
+        EXPECT_EQ(termos->icon(0).cacheKey(), e.ilsTVWDirectory[ImaxeCartafol].cacheKey());
 
-            // Opening C: again reads nothing: a folder made since does not show.
-            QDir().mkpath(u.Ruta("c/Novo"));
-            unidadeC->setExpanded(false);
-            c.Proba().Servizos.HistoriaPunteiro.clear();
-            unidadeC->setExpanded(true);
-            EXPECT_EQ(Fillos(unidadeC), QStringList({"Aninado", "Baleiro", "SoTexto", "Termos"}));
-            EXPECT_EQ(c.Proba().Servizos.HistoriaPunteiro, QList<int>({11, 0}));
-            EXPECT_EQ(Fillos(termos), QStringList{"Sub"});
-        });
+        // Opening C: again reads nothing: a folder made since does not show.
+        QDir().mkpath(u.Ruta("c/Novo"));
+        unidadeC->setExpanded(false);
+        c.Proba().Servizos.HistoriaPunteiro.clear();
+        unidadeC->setExpanded(true);
+        EXPECT_EQ(Fillos(unidadeC), QStringList({"Aninado", "Baleiro", "SoTexto", "Termos"}));
+        EXPECT_EQ(c.Proba().Servizos.HistoriaPunteiro, QList<int>({11, 0}));
+        EXPECT_EQ(Fillos(termos), QStringList{"Sub"});
     });
     EXPECT_TRUE(c.Mensaxes().isEmpty());
 }
@@ -246,33 +240,31 @@ TEST(Form3DiccionariosArbore, PremerListaOsDicionariosDoCartafol) {
     CorrectorConOpcions c;
     Unidades3 u(c);
     ASSERT_TRUE(c.Arrancar());
-    c.AbrirOpcions([&](Form4Opcions& f) {
-        c.AbrirEscolla(f, [&](Form3Diccionarios& e) {
-            QTreeWidgetItem* unidadeC = e.tvwDirectory->topLevelItem(1);
-            unidadeC->setExpanded(true);
-            Premer(e.tvwDirectory, Nodo(unidadeC, "SoTexto"));
-            EXPECT_EQ(e.filFiles->Path(), "C:\\SoTexto");
-            EXPECT_EQ(e.filFiles->count(), 0);
-            Premer(e.tvwDirectory, Nodo(unidadeC, "Termos"));
-            EXPECT_EQ(e.filFiles->Path(), "C:\\Termos");
-            EXPECT_EQ(e.filFiles->count(), 5);
+    c.AbrirEscolla([&](Form3Diccionarios& e) {
+        QTreeWidgetItem* unidadeC = e.tvwDirectory->topLevelItem(1);
+        unidadeC->setExpanded(true);
+        Premer(e.tvwDirectory, Nodo(unidadeC, "SoTexto"));
+        EXPECT_EQ(e.filFiles->Path(), "C:\\SoTexto");
+        EXPECT_EQ(e.filFiles->count(), 0);
+        Premer(e.tvwDirectory, Nodo(unidadeC, "Termos"));
+        EXPECT_EQ(e.filFiles->Path(), "C:\\Termos");
+        EXPECT_EQ(e.filFiles->count(), 5);
 
-            // A drive without a medium: the list stays, the drive keeps its
-            // placeholder and can be tried again.
-            QTreeWidgetItem* unidadeA = e.tvwDirectory->topLevelItem(0);
-            Premer(e.tvwDirectory, unidadeA);
-            EXPECT_EQ(e.filFiles->Path(), "C:\\Termos");
-            EXPECT_EQ(Fillos(unidadeA), QStringList{""});
-            unidadeA->setExpanded(true);
-            EXPECT_EQ(Fillos(unidadeA), QStringList{""});
-            EXPECT_FALSE(unidadeA->isExpanded());
-            EXPECT_EQ(c.Proba().Servizos.MousePointer(&e), 0);
+        // A drive without a medium: the list stays, the drive keeps its
+        // placeholder and can be tried again.
+        QTreeWidgetItem* unidadeA = e.tvwDirectory->topLevelItem(0);
+        Premer(e.tvwDirectory, unidadeA);
+        EXPECT_EQ(e.filFiles->Path(), "C:\\Termos");
+        EXPECT_EQ(Fillos(unidadeA), QStringList{""});
+        unidadeA->setExpanded(true);
+        EXPECT_EQ(Fillos(unidadeA), QStringList{""});
+        EXPECT_FALSE(unidadeA->isExpanded());
+        EXPECT_EQ(c.Proba().Servizos.MousePointer(&e), 0);
 
-            // Once the medium is in, it opens.
-            QDir().mkpath(u.Ruta("a/Disquete"));
-            unidadeA->setExpanded(true);
-            EXPECT_EQ(Fillos(unidadeA), QStringList{"Disquete"});
-        });
+        // Once the medium is in, it opens.
+        QDir().mkpath(u.Ruta("a/Disquete"));
+        unidadeA->setExpanded(true);
+        EXPECT_EQ(Fillos(unidadeA), QStringList{"Disquete"});
     });
     EXPECT_TRUE(c.Mensaxes().isEmpty());
 }
@@ -451,9 +443,7 @@ TEST(Form3DiccionariosInstalar, ARelacionTenSitioPara254) {
             GardarDicExternos(lista);
         }
         ASSERT_TRUE(c.Arrancar());
-        c.AbrirOpcions([&](Form4Opcions& f) {
-            c.AbrirEscolla(f, [&](Form3Diccionarios& e) { Instalar(e, "Termos", {"x.lqd"}); });
-        });
+        c.AbrirEscolla([&](Form3Diccionarios& e) { Instalar(e, "Termos", {"x.lqd"}); });
         const bool cabe = existentes < 254;
         const MensaxeMostrada chea{
             "Xa hai 254 Diccionarios externos: elimine algún antes de engadir outro", 64, kTitulo};

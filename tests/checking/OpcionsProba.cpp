@@ -70,6 +70,10 @@ void CorrectorConOpcions::AbrirEscolla(Form4Opcions& f,
     ASSERT_EQ(proba_.Servizos.FormasModais.mid(antes), QStringList{"Form3Diccionarios"});
 }
 
+void CorrectorConOpcions::AbrirEscolla(const std::function<void(Form3Diccionarios&)>& accion) {
+    AbrirOpcions([&](Form4Opcions& f) { AbrirEscolla(f, accion); });
+}
+
 QStringList CorrectorConOpcions::PalabrasDaTaboa() {
     QStringList palabras;
     dao::Recordset& taboa = *p().TaboaSecundaria;

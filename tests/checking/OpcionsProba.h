@@ -35,6 +35,8 @@ class CorrectorConOpcions {
     // Presses "&Engadir" of the shown options dialog; accion runs while the
     // chooser is shown.
     void AbrirEscolla(Form4Opcions& f, const std::function<void(Form3Diccionarios&)>& accion);
+    // Both: the chooser of a newly opened options dialog.
+    void AbrirEscolla(const std::function<void(Form3Diccionarios&)>& accion);
 
     // The user dictionary's words in the order of its index.
     QStringList PalabrasDaTaboa();
