@@ -9,37 +9,36 @@ using namespace WordInstalador;
 namespace ReceitaBarra {
 
 namespace {
-constexpr int kObxectoNonEstablecido = 91;
-}
 
-bool BuscarBarra(AplicacionWord& word) {
-    CommandBarsWord barras = word.CommandBars();
-    const int total = barras.Count();
+constexpr int kObxectoNonEstablecido = 91;
+
+// Whether an item of a collection counted from 1 reads as `buscado`; an item
+// whose text cannot be read is not the one sought.
+template <class Texto>
+bool AlgunCoTexto(int total, Texto texto, const QString& buscado) {
     for (int i = 1; i <= total; ++i) {
         try {
-            if (barras.Item(i).Name() == NomeBarra) {
+            if (texto(i) == buscado) {
                 return true;
             }
         } catch (const ErroExecucion&) {
-            // an unreadable name is not the toolbar's
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool BuscarBarra(AplicacionWord& word) {
+    CommandBarsWord barras = word.CommandBars();
+    return AlgunCoTexto(
+        barras.Count(), [&](int i) { return barras.Item(i).Name(); }, NomeBarra);
 }
 
 bool BuscarBoton(AplicacionWord& word) {
     ControlsWord controis = word.CommandBars()(NomeBarra).Controls();
-    const int total = controis.Count();
-    for (int i = 1; i <= total; ++i) {
-        try {
-            if (controis.Item(i).Caption() == NomePrimeiroBoton) {
-                return true;
-            }
-        } catch (const ErroExecucion&) {
-            // an unreadable caption is not the button's
-        }
-    }
-    return false;
+    return AlgunCoTexto(
+        controis.Count(), [&](int i) { return controis.Item(i).Caption(); }, NomePrimeiroBoton);
 }
 
 QString ModeloNormal(const QString& cartafolModelos, const QString& nomeNormal) {

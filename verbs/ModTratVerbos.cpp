@@ -1406,22 +1406,25 @@ QString NormalizarEncliticos(EstadoModTratVerbos& v, const QString& palabra) {
     return w;
 }
 
-bool ComprobarFormaVerbal(Programa& p, const QString& palabra) {
+namespace {
+
+bool ComprobarOuFallar(Programa& p, const QString& palabra, Comprobacion tipo) {
     try {
-        return Comprobar(p, palabra, Comprobacion::PalabraDocumento);
+        return Comprobar(p, palabra, tipo);
     } catch (const ErroExecucion&) {
         FallarAnalise(p);
         return false;
     }
 }
 
+}  // namespace
+
+bool ComprobarFormaVerbal(Programa& p, const QString& palabra) {
+    return ComprobarOuFallar(p, palabra, Comprobacion::PalabraDocumento);
+}
+
 bool ComprobarFormaVerbalCandidata(Programa& p, const QString& candidato) {
-    try {
-        return Comprobar(p, candidato, Comprobacion::Candidata);
-    } catch (const ErroExecucion&) {
-        FallarAnalise(p);
-        return false;
-    }
+    return ComprobarOuFallar(p, candidato, Comprobacion::Candidata);
 }
 
 void LimparAnalises(Programa& p) {
