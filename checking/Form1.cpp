@@ -9,6 +9,7 @@
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
+#include "platform/ErroExecucion.h"
 #include "platform/Formas.h"
 #include "platform/RexistroWindows.h"
 #include "platform/Servizos.h"
@@ -52,10 +53,8 @@ constexpr int kErroAplicacion = 1;
 constexpr int kSenWindows = 201;
 constexpr int kSenObxecto = 429;
 constexpr int kSenBaseLexica = 3024;
-constexpr int kFicheiroNonAtopado = 53;
 constexpr int kFinDeFicheiro = 62;
 constexpr int kSenDocumento = 5003;
-constexpr int kErroRuta = 75;
 constexpr int kContrasinal = 3031;
 
 const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
@@ -65,7 +64,7 @@ const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxec
 QString LerPrimeiroCampo(const QString& ruta) {
     QFile ficheiro(ruta);
     if (!ficheiro.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(kFicheiroNonAtopado);
+        throw ErroExecucion(ErroFicheiroNonAtopado);
     }
     const QByteArray contido = ficheiro.readAll();
     if (contido.isEmpty()) {
@@ -159,9 +158,10 @@ bool Form1::Form1_Initialize() {
                 throw ErroExecucion(kErroAplicacion);
             }
             throw ErroExecucion(
-                kErroRuta, QStringLiteral("Non se pode crear o bloqueo en %1 (TOLVEK_SISTEMA): o "
-                                          "cartafol non existe ou non se pode escribir")
-                               .arg(sistema));
+                ErroAccesoRuta,
+                QStringLiteral("Non se pode crear o bloqueo en %1 (TOLVEK_SISTEMA): o "
+                               "cartafol non existe ou non se pode escribir")
+                    .arg(sistema));
         }
         QString cartafolWindows;
         if (GetWindowsDirectoryA(cartafolWindows, 256) == 0) {

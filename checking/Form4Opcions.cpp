@@ -30,12 +30,10 @@ const QString kPanelOculto = QStringLiteral("&Dicionario >>");
 const QString kPanelVisible = QStringLiteral("&Dicionario <<");
 const QString kCampoTermo = QStringLiteral("termo");
 constexpr int kTeclaEnter = 13;
-constexpr int kObxectoSenAsignar = 91;
 // The form's sizes are its outer sizes, title bar and borders included, as the
 // original toolkit gave them; Qt sizes the inside. Without this the user
 // dictionary panel, meant to lie below the lower edge, would show its top.
 constexpr int kMarcoAlto = 405;
-constexpr int kPermisoDenegado = 70;
 
 // An item of the user dictionary list. The list keeps the order of the
 // table's index (letters compared without case), and words that differ only in
@@ -55,7 +53,7 @@ void EngadirPalabra(QListWidget* lista, const QString& palabra) {
 
 dao::Recordset& TaboaAberta(const std::unique_ptr<dao::Recordset>& taboa) {
     if (!taboa) {
-        throw ErroExecucion(kObxectoSenAsignar);
+        throw ErroExecucion(ErroObxectoNonEstablecido);
     }
     return *taboa;
 }
@@ -345,7 +343,7 @@ void Form4Opcions::Bot1Eliminar_Click() {
         QListWidgetItem* item = L1Diccionarios->currentItem();
         const uint8_t k = item ? BuscarIndiceDicExterno(p_, item->text()) : 0;
         if (k == 0) {
-            throw ErroExecucion(5);
+            throw ErroExecucion(ErroChamadaNonValida);
         }
         {
             // The list would make the next item current and selected, and a
@@ -361,7 +359,7 @@ void Form4Opcions::Bot1Eliminar_Click() {
         const QString ruta = RutaDicExterno(p_, k);
         ComprobarQueNonEstaEnUso(ruta, CadeaConexion(p_));
         if (!QFile::remove(ruta)) {
-            throw ErroExecucion(QFile::exists(ruta) ? kPermisoDenegado : 53);
+            throw ErroExecucion(QFile::exists(ruta) ? ErroPermisoDenegado : 53);
         }
         if (L1Diccionarios->count() == 0) {
             Bot1Eliminar->setEnabled(false);

@@ -14,14 +14,10 @@
 
 namespace {
 
-constexpr int kDesbordamento = 6;
-constexpr int kObxectoSenAsignar = 91;
-constexpr int kErroAcceso = 75;
-
 // Opens the list file for random access, creating it when missing.
 void AbrirLista(QFile& ficheiro) {
     if (!ficheiro.open(QIODevice::ReadWrite)) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }
 
@@ -66,7 +62,7 @@ void LerDicExternos(Programa& p) {
             break;
         }
         if (lidos.size() > MaximoDicExternos) {
-            throw ErroExecucion(kDesbordamento);
+            throw ErroExecucion(ErroDesbordamento);
         }
         lidos.push_back(LerRexistro(bytes));
     }
@@ -75,7 +71,6 @@ void LerDicExternos(Programa& p) {
 }
 
 void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
-    constexpr int kPermisoDenegado = 70;
     constexpr int kFicheiroEnUso = 3045;
     if (!QFileInfo::exists(ruta)) {
         return;
@@ -84,7 +79,7 @@ void ComprobarQueNonEstaEnUso(const QString& ruta, const QString& conexion) {
         dao::OpenDatabase(ruta, true, true, conexion);
     } catch (const ErroExecucion& erro) {
         if (erro.Numero() == kFicheiroEnUso) {
-            throw ErroExecucion(kPermisoDenegado);
+            throw ErroExecucion(ErroPermisoDenegado);
         }
     }
 }
@@ -96,11 +91,11 @@ void GardarDicExternos(const Programa& p) {
         const QByteArray bytes = BytesRexistro(p.DicExternos[k]);
         if (!ficheiro.seek(static_cast<qint64>(k - 1) * LonxitudeRexistroDic) ||
             ficheiro.write(bytes) != bytes.size()) {
-            throw ErroExecucion(kErroAcceso);
+            throw ErroExecucion(ErroAccesoRuta);
         }
     }
     if (!ficheiro.flush()) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }
 
@@ -175,7 +170,7 @@ bool BuscarEnDicExternos(Programa& p, const QString& palabra) {
         }
         dao::Recordset* taboa = p.TaboasDicExternos[k].get();
         if (!taboa) {
-            throw ErroExecucion(kObxectoSenAsignar);
+            throw ErroExecucion(ErroObxectoNonEstablecido);
         }
         taboa->Seek(QStringLiteral("="), palabra);
         if (!taboa->NoMatch()) {

@@ -42,7 +42,7 @@ QString LerValorRexistro(int32_t hKey, const QString& subClave, const QString& n
             const qsizetype caracteres = static_cast<qsizetype>(tamano) - 1;
             if (caracteres < 0) {
                 rexistro.RegCloseKey(chave);
-                throw ErroExecucion(5);
+                throw ErroExecucion(ErroChamadaNonValida);
             }
             resultado = deAnsi(buffer.left(caracteres));
         }

@@ -23,7 +23,6 @@ using namespace WordInstalador;
 namespace {
 
 const QString kTitulo = QStringLiteral("Corvane Tolvek");
-constexpr int kObxectoNonEstablecido = 91;
 const QString kAplicar = QStringLiteral("\"Aplicar\".");
 
 QFont LetraSansSerif(qreal puntos) {
@@ -115,7 +114,7 @@ void Form1Instalar::ConWord(SeguirTrasErro& erro,
                             const std::function<void(AplicacionWord&)>& accion) {
     erro([&] {
         if (!p_.Api.ObxWord) {
-            throw ErroExecucion(kObxectoNonEstablecido);
+            throw ErroExecucion(ErroObxectoNonEstablecido);
         }
         accion(*p_.Api.ObxWord);
     });

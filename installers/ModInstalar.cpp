@@ -17,8 +17,6 @@ namespace ModInstalar {
 namespace {
 
 constexpr uint32_t kTamanoBuffer = 255;
-constexpr int kArgumentoNonValido = 5;
-constexpr int kErroAcceso = 75;
 // The length of "\Tolvek.exe": the value is cut by length only.
 constexpr qsizetype kLonxitudeNomePrograma = 11;
 
@@ -39,16 +37,16 @@ bool SoLectura(const QString& ruta) {
 void EscribirRdw(const QString& cartafol) {
     const QString ruta = UnirRuta(cartafol, QStringLiteral("rdw.ovk"));
     if (QFileInfo::exists(ruta) && SoLectura(ruta)) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
     // A new file renamed over the old one: the checker never reads half a line.
     QSaveFile ficheiro(ruta);
     if (!ficheiro.open(QIODevice::WriteOnly)) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
     ficheiro.write(ContidoRdw(cartafol));
     if (!ficheiro.commit()) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }
 
@@ -91,7 +89,7 @@ QString LerValorRexistroPredeterminado(const QString& subClave) {
     }
     const qsizetype caracteres = static_cast<qsizetype>(tamano) - 1;
     if (caracteres < 0) {
-        throw ErroExecucion(kArgumentoNonValido);  // Left$ of a negative length
+        throw ErroExecucion(ErroChamadaNonValida);  // Left$ of a negative length
     }
     return deAnsi(buffer.left(caracteres));
 }

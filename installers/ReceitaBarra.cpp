@@ -1,5 +1,6 @@
 #include "installers/ReceitaBarra.h"
 
+#include "platform/ErroExecucion.h"
 #include "platform/Sistema.h"
 
 #include <optional>
@@ -9,8 +10,6 @@ using namespace WordInstalador;
 namespace ReceitaBarra {
 
 namespace {
-
-constexpr int kObxectoNonEstablecido = 91;
 
 // Whether an item of a collection counted from 1 reads as `buscado`; an item
 // whose text cannot be read is not the one sought.
@@ -61,7 +60,7 @@ void EngadirBoton(AplicacionWord& word, const Boton& boton, const Paso& paso) {
     const auto con = [&](const std::function<void(ControlWord&)>& accion) {
         paso([&] {
             if (!control) {
-                throw ErroExecucion(kObxectoNonEstablecido);
+                throw ErroExecucion(ErroObxectoNonEstablecido);
             }
             accion(*control);
         });

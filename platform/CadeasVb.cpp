@@ -5,11 +5,10 @@
 #include <algorithm>
 
 namespace {
-constexpr int kChamadaNonValida = 5;
 
 void ComprobarLonxitude(qsizetype n) {
     if (n < 0) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
 }
 }  // namespace
@@ -26,7 +25,7 @@ QString Right(const QString& s, qsizetype n) {
 
 QString Mid(const QString& s, qsizetype inicio) {
     if (inicio < 1) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     return inicio > s.size() ? QString() : s.mid(inicio - 1);
 }
@@ -34,7 +33,7 @@ QString Mid(const QString& s, qsizetype inicio) {
 QString Mid(const QString& s, qsizetype inicio, qsizetype n) {
     ComprobarLonxitude(n);
     if (inicio < 1) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     // Only the n characters asked for are copied, not the rest of s.
     return inicio > s.size() ? QString() : s.mid(inicio - 1, n);
@@ -42,7 +41,7 @@ QString Mid(const QString& s, qsizetype inicio, qsizetype n) {
 
 void PorMid(QString& s, qsizetype inicio, QStringView texto) {
     if (inicio < 1 || inicio > s.size()) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     const qsizetype n = std::min(texto.size(), s.size() - inicio + 1);
     s.replace(inicio - 1, n, texto.data(), n);
@@ -50,7 +49,7 @@ void PorMid(QString& s, qsizetype inicio, QStringView texto) {
 
 qsizetype InStr(qsizetype inicio, const QString& a, const QString& b) {
     if (inicio < 1) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     if (inicio > a.size()) {
         return 0;

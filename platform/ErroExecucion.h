@@ -46,6 +46,14 @@
 #include <string>
 #include <utility>
 
+// The numbers of the table that more than one module raises or traps by name.
+inline constexpr int ErroChamadaNonValida = 5;
+inline constexpr int ErroDesbordamento = 6;
+inline constexpr int ErroFicheiroNonAtopado = 53;
+inline constexpr int ErroPermisoDenegado = 70;
+inline constexpr int ErroAccesoRuta = 75;
+inline constexpr int ErroObxectoNonEstablecido = 91;
+
 class ErroExecucion : public std::exception {
   public:
     // An empty description takes the run time's own text for the number.

@@ -7,28 +7,26 @@
 #include <QSaveFile>
 
 namespace {
-constexpr int kFicheiroNonAtopado = 53;
-constexpr int kErroAcceso = 75;
 constexpr qint64 kBloque = 1 << 16;
 }  // namespace
 
 void FileCopy(const QString& orixe, const QString& destino) {
     if (!QFileInfo(orixe).isFile()) {
-        throw ErroExecucion(kFicheiroNonAtopado);
+        throw ErroExecucion(ErroFicheiroNonAtopado);
     }
     QFile fonte(orixe);
     QSaveFile copia(destino);
     if (!fonte.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly)) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
     while (!fonte.atEnd()) {
         const QByteArray bloque = fonte.read(kBloque);
         if (bloque.isEmpty() || copia.write(bloque) != bloque.size()) {
             copia.cancelWriting();
-            throw ErroExecucion(kErroAcceso);
+            throw ErroExecucion(ErroAccesoRuta);
         }
     }
     if (!copia.commit()) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kErroFicheiroNonAtopado = 53;
 constexpr int kErroCargarBiblioteca = 48;
 constexpr int kErroSenPuntoEntrada = 453;
 
@@ -78,7 +77,7 @@ void* Ortcli::Biblioteca() {
     if (biblioteca_ == nullptr) {
         const QString ruta = Sistema::RutaLibortcli();
         if (!QFileInfo::exists(ruta)) {
-            throw ErroExecucion(kErroFicheiroNonAtopado);
+            throw ErroExecucion(ErroFicheiroNonAtopado);
         }
         biblioteca_ = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_LOCAL);
         if (biblioteca_ == nullptr) {

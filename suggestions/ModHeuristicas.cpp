@@ -309,9 +309,8 @@ QString Unir(const QStringList& letras, int desde, int ata) {
 
 void EngadirCandidata(Programa& p, const QString& candidata) {
     EstadoModHeuristicas& m = p.ModHeuristicas;
-    constexpr int kDesbordamento = 6;
     if (m.NumCandidatas == std::numeric_limits<int16_t>::max()) {
-        throw ErroExecucion(kDesbordamento);
+        throw ErroExecucion(ErroDesbordamento);
     }
     if (m.NumCandidatas == 0) {
         m.Candidatas = QStringList{candidata};

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kPasadas = 3;
-constexpr int kObxectoSenAsignar = 91;
 const QString kXeradaBaleira = QString(20, QLatin1Char(' '));
 
 // The pair rules in the order they are detected.
@@ -125,7 +124,7 @@ bool ExisteEnXeradas(const Programa& p, const QString& texto) {
 
 bool BuscarEnTaboaPrincipal(Programa& p, const QString& texto) {
     if (!p.TaboaPrincipal) {
-        throw ErroExecucion(kObxectoSenAsignar);
+        throw ErroExecucion(ErroObxectoNonEstablecido);
     }
     p.TaboaPrincipal->Seek(QStringLiteral("="), texto);
     return !p.TaboaPrincipal->NoMatch();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kDesbordamento = 6;
-
 // One alternation: its two letters, its position table and the order in which
 // two and three recorded letters are written (first letter for the leftmost
 // position). One recorded letter is simply swapped.
@@ -129,7 +127,7 @@ bool LocalizarLetrasRegra(Programa& p, const QString& palabra, int16_t regra) {
             continue;
         }
         if (i + 1 > std::numeric_limits<int16_t>::max()) {
-            throw ErroExecucion(kDesbordamento);
+            throw ErroExecucion(ErroDesbordamento);
         }
         taboa[n].Pos = static_cast<int16_t>(i + 1);
         taboa[n].Letra = c;

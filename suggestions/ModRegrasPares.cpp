@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kDesbordamento = 6;
-
 // What a writer of results gets: the word, the group found (G) at its first
 // position p (from 1), the other group (H), the direction, and PosPar.
 struct Escrita {
@@ -143,7 +141,7 @@ qsizetype Buscar(const QString& palabra, std::u16string_view grupo) {
 
 int16_t Enteiro16(qsizetype n) {
     if (n > std::numeric_limits<int16_t>::max()) {
-        throw ErroExecucion(kDesbordamento);
+        throw ErroExecucion(ErroDesbordamento);
     }
     return static_cast<int16_t>(n);
 }

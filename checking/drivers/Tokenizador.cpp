@@ -7,7 +7,6 @@
 namespace {
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
-constexpr int kChamadaNonValida = 5;
 
 // Runs the reader's steps: the WordPerfect copy skips a failing step and goes
 // on with the next; the Word copy lets the failure reach its caller.
@@ -31,7 +30,7 @@ class ExecutorPasos {
 // s = Right(s, n), in place: the front goes, the rest is not copied.
 void QuedarCoFinal(QString& s, qsizetype n) {
     if (n < 0) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     if (n < s.size()) {
         s.remove(0, s.size() - n);
@@ -41,7 +40,7 @@ void QuedarCoFinal(QString& s, qsizetype n) {
 // s = Mid(s, inicio), in place.
 void QuedarDesde(QString& s, qsizetype inicio) {
     if (inicio < 1) {
-        throw ErroExecucion(kChamadaNonValida);
+        throw ErroExecucion(ErroChamadaNonValida);
     }
     s.remove(0, inicio - 1);
 }

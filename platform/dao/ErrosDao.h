@@ -2,14 +2,16 @@
 // The run-time and database engine numbers that the DAO layer and the data
 // tool raise (ErroExecucion.h gives their descriptions).
 
+#include "platform/ErroExecucion.h"
+
 namespace dao {
 
-constexpr int ErroArgumento = 5;
-constexpr int ErroDesbordamento = 6;
+constexpr int ErroArgumento = ErroChamadaNonValida;
+using ::ErroAccesoRuta;
+using ::ErroDesbordamento;
+using ::ErroFicheiroNonAtopado;
 constexpr int ErroTipos = 13;
-constexpr int ErroFicheiroNonAtopado = 53;
 constexpr int ErroFicheiroXaExiste = 58;
-constexpr int ErroAccesoRuta = 75;
 constexpr int ErroUsoNull = 94;
 constexpr int ErroSenIndiceActual = 3019;
 constexpr int ErroSenAddNew = 3020;

@@ -15,9 +15,6 @@ using namespace WordInstalador;
 
 namespace {
 
-constexpr int kArgumentoNonValido = 5;
-constexpr int kFicheiroNonAtopado = 53;
-constexpr int kErroAcceso = 75;
 constexpr int kNonSeCreaObxecto = 429;
 constexpr int kServidorNonDispoñible = 462;
 
@@ -26,7 +23,7 @@ const QString kBarras = QStringLiteral("CommandBars");
 const QString kElementos = QStringLiteral("ProjectItems");
 
 [[noreturn]] void NonValido(const QString& descricion = {}) {
-    throw ErroExecucion(kArgumentoNonValido, descricion);
+    throw ErroExecucion(ErroChamadaNonValida, descricion);
 }
 
 QString Texto(const QJsonObject& o, const char* clave) {
@@ -92,7 +89,7 @@ QString RutaComparable(const QString& ruta) {
 ModeloWord ModeloWord::Ler(const QString& ruta) {
     QFile ficheiro(ruta);
     if (!ficheiro.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(kFicheiroNonAtopado,
+        throw ErroExecucion(ErroFicheiroNonAtopado,
                             QStringLiteral("Non se atopa o modelo %1").arg(ruta));
     }
     QJsonParseError erro{};
@@ -245,7 +242,7 @@ void AplicacionWord::Quit(int SaveChanges) {
         NonValido();
     }
     if (SaveChanges != wdDoNotSaveChanges && cambiado_ && !normal_.Gardar(rutaNormal_)) {
-        throw ErroExecucion(kErroAcceso);
+        throw ErroExecucion(ErroAccesoRuta);
     }
     rematado_ = true;
 }

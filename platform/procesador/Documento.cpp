@@ -128,7 +128,7 @@ Rango SeguirCambio(Rango rango, Rango cambiado, int lonxitudeNova) {
 Documento::Documento(QString ruta) : ruta_(std::move(ruta)) {
     QFile ficheiro(ruta_);
     if (!ficheiro.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(75);
+        throw ErroExecucion(ErroAccesoRuta);
     }
     const QByteArray bytes = ficheiro.readAll();
     const bool conBom = bytes.startsWith(kBomUtf8);
@@ -315,7 +315,7 @@ void Documento::ComprobarEscribible() const {
     constexpr auto escritura =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!info.isWritable() || !(info.permissions() & escritura)) {
-        throw ErroExecucion(75);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }
 
@@ -326,6 +326,6 @@ void Documento::Escribir(const QString& texto) const {
     QSaveFile ficheiro(ruta_);
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(bytes) != bytes.size() ||
         !ficheiro.commit()) {
-        throw ErroExecucion(75);
+        throw ErroExecucion(ErroAccesoRuta);
     }
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kErroObxectoNonEstablecido = 91;
 constexpr int kErroNonAdmiteMetodo = 438;
 
 }  // namespace
@@ -17,7 +16,7 @@ ObxProcesador::ObxProcesador(std::shared_ptr<ProcesadorEnExecucion> procesador, 
 
 ProcesadorEnExecucion& ObxProcesador::Comprobar(Clase clase) const {
     if (clase_ == Clase::Nothing) {
-        throw ErroExecucion(kErroObxectoNonEstablecido);
+        throw ErroExecucion(ErroObxectoNonEstablecido);
     }
     if (clase_ != clase) {
         throw ErroExecucion(kErroNonAdmiteMetodo);
