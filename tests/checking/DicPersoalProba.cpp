@@ -1,5 +1,7 @@
 #include "OpcionsProba.h"
 
+#include "ControisProba.h"
+
 #include "platform/Formas.h"
 #include "platform/dao/Conexion.h"
 
@@ -35,11 +37,7 @@ void Teclear(QLineEdit* texto, const QString& palabra) {
 }
 
 TEST(DicPersoalPanel, ControisNosSeusSitios) {
-    const struct {
-        const char* Nome;
-        QString Titulo;
-        int Left, Top, Width, Height, Tab;
-    } controis[] = {
+    const ControlEsperado controis[] = {
         {"Label1", "Atopar/ Engadir a palabra:", 240, 360, 1932, 252, 17},
         {"Text4Engadir", "", 2280, 360, 2052, 288, 14},
         {"List4DicPersoal", "", 2280, 840, 2052, 1230, 13},
@@ -49,13 +47,9 @@ TEST(DicPersoalPanel, ControisNosSeusSitios) {
     Programa p;
     Form4Opcions form(p);
     for (const auto& c : controis) {
-        auto* w = form.findChild<QWidget*>(c.Nome);
-        ASSERT_NE(w, nullptr) << c.Nome;
-        EXPECT_EQ(w->parentWidget(), form.Frame3) << c.Nome;
-        EXPECT_EQ(w->geometry(), QRect(c.Left / 15, c.Top / 15, c.Width / 15, c.Height / 15))
-            << c.Nome;
-        EXPECT_EQ(TabIndex(w), c.Tab) << c.Nome;
-        EXPECT_EQ(w->property("text").toString(), c.Titulo) << c.Nome;
+        if (QWidget* w = ComprobarControl(form, c)) {
+            EXPECT_EQ(w->parentWidget(), form.Frame3) << c.Nome;
+        }
     }
     EXPECT_TRUE(form.List4DicPersoal->isSortingEnabled());
     EXPECT_EQ(form.List4DicPersoal->selectionMode(), QAbstractItemView::ExtendedSelection);

@@ -1,5 +1,6 @@
 #include "checking/Form1.h"
 
+#include "ControisProba.h"
 #include "ProgramaProba.h"
 #include "checking/Form4Opcions.h"
 #include "checking/ModDicExternos.h"
@@ -286,11 +287,7 @@ TEST_F(Arranque, EscapePechaComoACaixaDePechar) {
 }
 
 TEST(Form1Controis, TitulosPosicionsETabulacion) {
-    const struct {
-        const char* Nome;
-        QString Titulo;
-        int Left, Top, Width, Height, Tab;
-    } controis[] = {
+    const ControlEsperado controis[] = {
         {"Label1", "Palabra actual:", 120, 120, 1092, 252, 8},
         {"Text1PActual", "", 1320, 120, 2172, 285, 7},
         {"Label2", "Cambiar por :", 120, 480, 1212, 252, 10},
@@ -312,13 +309,7 @@ TEST(Form1Controis, TitulosPosicionsETabulacion) {
     EXPECT_EQ(form.windowTitle(), "Corvane Tolvek");
     EXPECT_EQ(form.size(), QSize(5265 / 15, 2775 / 15));
     for (const auto& c : controis) {
-        auto* w = form.findChild<QWidget*>(c.Nome);
-        ASSERT_NE(w, nullptr) << c.Nome;
-        EXPECT_EQ(w->geometry(), QRect(c.Left / 15, c.Top / 15, c.Width / 15, c.Height / 15))
-            << c.Nome;
-        EXPECT_EQ(TabIndex(w), c.Tab) << c.Nome;
-        QString titulo = w->property("text").toString();
-        EXPECT_EQ(titulo, c.Titulo) << c.Nome;
+        ComprobarControl(form, c);
     }
     // Focus goes round the enabled controls in tab order, skipping the labels.
     EXPECT_EQ(form.Bot1Deter->nextInFocusChain(), form.Bot1Comenzar);

@@ -1,5 +1,6 @@
 #include "checking/Form4Opcions.h"
 
+#include "ControisProba.h"
 #include "ProgramaProba.h"
 #include "checking/Form1.h"
 #include "checking/ModDicExternos.h"
@@ -112,24 +113,22 @@ void PremerItem(QListWidget* lista, int fila) {
 
 TEST(Form4OpcionsControis, TitulosPosicionsTabulacionEMarcos) {
     const struct {
-        const char* Nome;
         const char* Pai;
-        QString Titulo;
-        int Left, Top, Width, Height, Tab;
+        ControlEsperado Control;
     } controis[] = {
-        {"Frame2", "Form4Opcions", "Niveis de suxestións", 120, 120, 4572, 1452, 3},
-        {"Check4Sux1", "Frame2", "Suxestións complexas", 120, 240, 1932, 432, 5},
-        {"Check4Sux2", "Frame2", "Suxestións simples", 120, 720, 1812, 192, 6},
-        {"Check4Sux3", "Frame2", "Sen suxestións", 120, 1080, 1812, 252, 7},
-        {"Frame4", "Frame2", "Explicacións", 2280, 240, 2172, 1092, 11},
-        {"Label4Explic", "Frame4", "", 120, 240, 1932, 732, 12},
-        {"Frame1", "Form4Opcions", "Dicionarios externos", 120, 1680, 4572, 1815, 0},
-        {"L1Diccionarios", "Frame1", "", 240, 360, 1812, 1185, 4},
-        {"Bot1Agregar", "Frame1", "&Engadir", 2760, 480, 1212, 375, 2},
-        {"Bot1Eliminar", "Frame1", "E&liminar", 2760, 1200, 1212, 375, 1},
-        {"Bot4Mais", "Form4Opcions", "&Dicionario >>", 360, 3600, 1212, 372, 10},
-        {"Bot4Pechar", "Form4Opcions", "&Aceptar", 2880, 3600, 1212, 372, 8},
-        {"Frame3", "Form4Opcions", "Dicionario do usuario", 120, 4200, 4572, 2295, 9},
+        {"Form4Opcions", {"Frame2", "Niveis de suxestións", 120, 120, 4572, 1452, 3}},
+        {"Frame2", {"Check4Sux1", "Suxestións complexas", 120, 240, 1932, 432, 5}},
+        {"Frame2", {"Check4Sux2", "Suxestións simples", 120, 720, 1812, 192, 6}},
+        {"Frame2", {"Check4Sux3", "Sen suxestións", 120, 1080, 1812, 252, 7}},
+        {"Frame2", {"Frame4", "Explicacións", 2280, 240, 2172, 1092, 11}},
+        {"Frame4", {"Label4Explic", "", 120, 240, 1932, 732, 12}},
+        {"Form4Opcions", {"Frame1", "Dicionarios externos", 120, 1680, 4572, 1815, 0}},
+        {"Frame1", {"L1Diccionarios", "", 240, 360, 1812, 1185, 4}},
+        {"Frame1", {"Bot1Agregar", "&Engadir", 2760, 480, 1212, 375, 2}},
+        {"Frame1", {"Bot1Eliminar", "E&liminar", 2760, 1200, 1212, 375, 1}},
+        {"Form4Opcions", {"Bot4Mais", "&Dicionario >>", 360, 3600, 1212, 372, 10}},
+        {"Form4Opcions", {"Bot4Pechar", "&Aceptar", 2880, 3600, 1212, 372, 8}},
+        {"Form4Opcions", {"Frame3", "Dicionario do usuario", 120, 4200, 4572, 2295, 9}},
     };
     Programa p;
     Form4Opcions form(p);
@@ -138,15 +137,12 @@ TEST(Form4OpcionsControis, TitulosPosicionsTabulacionEMarcos) {
     EXPECT_EQ(form.size(), QSize(5028 / 15, (4500 - 405) / 15));
     // The user dictionary panel starts hidden below the lower edge.
     EXPECT_GE(form.Frame3->y(), form.height());
-    for (const auto& c : controis) {
-        auto* w = form.findChild<QWidget*>(c.Nome);
-        ASSERT_NE(w, nullptr) << c.Nome;
-        EXPECT_EQ(w->parentWidget()->objectName(), c.Pai) << c.Nome;
-        EXPECT_EQ(w->geometry(), QRect(c.Left / 15, c.Top / 15, c.Width / 15, c.Height / 15))
-            << c.Nome;
-        EXPECT_EQ(TabIndex(w), c.Tab) << c.Nome;
-        const auto* marco = qobject_cast<QGroupBox*>(w);
-        EXPECT_EQ(marco ? marco->title() : w->property("text").toString(), c.Titulo) << c.Nome;
+    for (const auto& [pai, c] : controis) {
+        QWidget* w = ComprobarControl(form, c);
+        if (w == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(w->parentWidget()->objectName(), pai) << c.Nome;
         EXPECT_TRUE(w->isEnabled()) << c.Nome;
         EXPECT_FALSE(w->isHidden()) << c.Nome;
     }
