@@ -72,6 +72,13 @@ std::unique_ptr<Database> OpenDatabase(const QString& ruta, bool exclusive, bool
         }
         throw;
     }
+    if (exclusive) {
+        // Set once the key is known good: the setting reads the file. No one
+        // else can change the file, so pages read once stay good for the run:
+        // 16 MB hold every page a long text touches in the lexical database
+        // (11 MB), instead of reading and decrypting them again.
+        conexion->Executar(QStringLiteral("PRAGMA cache_size=-16384"));
+    }
     if (!readOnly && conexion->SoLectura()) {
         throw ErroExecucion(ErroSenPermiso);
     }
