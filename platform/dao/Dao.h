@@ -26,6 +26,7 @@
 //   the next ";"); without it the file is opened with no key;
 // - exclusive holds an exclusive lock from the opening to Close, so any other
 //   opener, in this process or another, gets 3045; without it the file is shared;
+//   an exclusive connection keeps up to 16 MB of the pages it has read;
 // - read-only opens the file for reading (with exclusive, others may still read);
 // - 3024 the file is missing; 3343 it is empty, is an unprotected SQLite file,
 //   or its size is no whole number of pages; 3031 it does not open with the key
