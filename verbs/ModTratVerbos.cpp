@@ -1,10 +1,10 @@
 #include "verbs/ModTratVerbos.h"
 
+#include "checking/ModSuxestions.h"
 #include "checking/Programa.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"
-#include "suggestions/ModHeuristicas.h"
 
 #include <QStringView>
 #include <algorithm>
