@@ -14,17 +14,23 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
     colacion_ = colacion.value_or(Colacion::Binaria);
 }
 
+bool ClavesIndice::Vixente(Conexion& conexion) {
+    return estado_ != Estado::NonAplicable && cambios_.Valida(conexion, [this] {
+        estado_ = Estado::SenMedir;
+        marcas_.clear();
+    });
+}
+
 bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     // A text the engine would receive changed (a lone surrogate) is left to it.
-    if (estado_ == Estado::NonAplicable || !clave.isValidUtf16() ||
-        !cambios_.Valida(conexion, [this] {
-            estado_ = Estado::SenMedir;
-            marcas_.clear();
-        })) {
+    if (estado_ == Estado::NonAplicable || !clave.isValidUtf16() || !Vixente(conexion)) {
         return false;
     }
     if (estado_ == Estado::SenMedir) {
         Medir(conexion);
+    }
+    if (clave.size() > lonxitudeMaxima_ && LonxitudeCaracteres(clave) > lonxitudeMaxima_) {
+        return true;
     }
     if (estado_ == Estado::Contando) {
         if (buscasPendentes_-- > 0) {
@@ -38,6 +44,30 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     return !marcas_[HashComparable(clave, colacion_) & (marcas_.size() - 1)];
 }
 
+std::optional<qsizetype> ClavesIndice::LonxitudeMaxima(Conexion& conexion) {
+    if (estado_ == Estado::NonAplicable) {
+        return std::nullopt;
+    }
+    if (!Vixente(conexion)) {
+        return MedirLonxitude(conexion);  // nothing is held: asked afresh
+    }
+    if (estado_ == Estado::SenMedir) {
+        Medir(conexion);
+    }
+    return lonxitudeMaxima_;
+}
+
+qsizetype ClavesIndice::MedirLonxitude(Conexion& conexion) const {
+    // The engine's length() counts a text's characters (a blob's bytes, which
+    // only widen the bound); the index makes it one pass over the keys.
+    Sentenza lonxitude =
+        conexion.Preparar(QStringLiteral("SELECT max(length(%1)) FROM %2")
+                              .arg(Identificador(columna_), Identificador(taboa_)));
+    lonxitude.Paso();
+    const Variante maxima = lonxitude.Columna(0);
+    return maxima.EsNull() ? 0 : static_cast<qsizetype>(maxima.Numero());
+}
+
 void ClavesIndice::Medir(Conexion& conexion) {
     // The span of the rowids bounds the rows without a pass over them; a
     // table whose rows are few but spread wide is merely not held.
@@ -46,6 +76,7 @@ void ClavesIndice::Medir(Conexion& conexion) {
             .arg(Identificador(taboa_)));
     extension.Paso();
     const Variante filas = extension.Columna(0);
+    lonxitudeMaxima_ = MedirLonxitude(conexion);
     if (!filas.EsNull() && filas.Numero() > MaximoFilas) {
         estado_ = Estado::Grande;
         return;

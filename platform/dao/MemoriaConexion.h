@@ -94,6 +94,10 @@ class MemoriaConexion {
 // times as a FilasPorBusca-th of its rows. Reading a key costs about that part
 // of a seek that reaches the file, so a short text never pays for reading a
 // long table.
+//
+// The length of the longest key, in characters, is measured at the first
+// question for a table of any size and held likewise: a longer key is absent
+// without a hash or a read (a long word's splits and candidates ask many).
 class ClavesIndice {
   public:
     static constexpr int MaximoFilas = 1 << 16;
@@ -108,10 +112,17 @@ class ClavesIndice {
     // True when no row of the table holds the key, as a seek would find.
     bool Ausente(Conexion& conexion, const QString& clave);
 
+    // The longest key's length in characters (0 for no key); none when the
+    // index compares in a way that can call texts of two lengths equal.
+    std::optional<qsizetype> LonxitudeMaxima(Conexion& conexion);
+
   private:
     enum class Estado { SenMedir, Contando, Lidas, Grande, NonAplicable };
 
+    // False when nothing may be held; forgets what the connection's changes made stale.
+    bool Vixente(Conexion& conexion);
     void Medir(Conexion& conexion);
+    qsizetype MedirLonxitude(Conexion& conexion) const;
     void Ler(Conexion& conexion);
 
     QString taboa_;
@@ -120,6 +131,7 @@ class ClavesIndice {
     Estado estado_ = Estado::NonAplicable;
     // Eight bytes a distinct key, 512 kB at most: a probe touches one line.
     std::vector<bool> marcas_;
+    qsizetype lonxitudeMaxima_ = 0;  // measured with the rows, in every state past SenMedir
     CambiosConexion cambios_;
     int buscasPendentes_ = 0;  // before the keys are read
 };
