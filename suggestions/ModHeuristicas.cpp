@@ -266,8 +266,11 @@ QString Unir(const QStringList& letras, int desde, int ata) {
 
 void EngadirCandidata(Programa& p, const QString& candidata) {
     EstadoModHeuristicas& m = p.ModHeuristicas;
+    // A word of some 800 letters makes more candidates than the count holds:
+    // those made so far are validated, the rest are never made, and the check
+    // goes on.
     if (m.NumCandidatas == std::numeric_limits<int16_t>::max()) {
-        throw ErroExecucion(ErroDesbordamento);
+        return;
     }
     if (m.NumCandidatas == 0) {
         m.Candidatas = QStringList{candidata};
