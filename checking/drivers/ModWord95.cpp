@@ -245,8 +245,12 @@ void CorrixirWord95(Programa& p, Form1& form) {
         } else {
             p.PrimeiraBusca = Falso;
         }
-        wordBasic.EdiciónBuscar(
-            {.Buscar = palabra, .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+        // In the word's own case, as the Word 97 find: "vigo" is not "Vigo".
+        wordBasic.EdiciónBuscar({.Buscar = palabra,
+                                 .Direcciones = 0,
+                                 .CoincidirMayúsMinús = 1,
+                                 .PalabraCompleta = 1,
+                                 .Formato = 0});
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);
