@@ -213,19 +213,24 @@ constexpr int16_t MaxSuxestionsAntesDaSemellanza = 8;
 
 }  // namespace
 
-void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n,
+                             const PasoXerador& paso) {
     if (p.NivelSuxestions == NivelSuxestionsNingunha) {
         return;
     }
     const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;
     if (p.NivelSuxestions == NivelSuxestionsSimples || n > MaxLonxitudeSenRegras) {
-        XerarSuxestionsPorRegras(p, palabra);
+        paso([&] { XerarSuxestionsPorRegras(p, palabra); });
     }
-    XerarSuxestionsHeuristicas(p, palabra);
+    paso([&] { XerarSuxestionsHeuristicas(p, palabra); });
     if (complexas && n > MaxLonxitudeSenSemellanza &&
         p.NumSuxestions <= MaxSuxestionsAntesDaSemellanza) {
-        XerarSuxestionsPorSemellanza(p, palabra);
+        paso([&] { XerarSuxestionsPorSemellanza(p, palabra); });
     }
+}
+
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+    XerarSuxestionsPorNivel(p, palabra, n, [](const std::function<void()>& xerar) { xerar(); });
 }
 
 void CorrixirWord95(Programa& p, Form1& form) {

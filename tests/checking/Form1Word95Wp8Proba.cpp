@@ -234,6 +234,9 @@ TEST_F(FalloNoVeredicto, WordPerfectSegueEParaNaPalabra) {
     ComezarConDiccionarioPersoalRoto("0");
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
     EsperarParado("cassa", "cassa");
+    // The heuristic generator, which reads the same table, fails too; the
+    // similarity generator after it still runs.
+    EXPECT_EQ(Lista().join('|'), "casa|cada|cama|cara|cal|can");
 }
 
 }  // namespace
