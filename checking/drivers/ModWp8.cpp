@@ -56,7 +56,10 @@ void CorrixirWp8(Programa& p, Form1& form) {
         if (aceptada) {
             continue;
         }
-        seguir([&] { XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size()); });
+        // Each generator is a step of its own: one failing does not keep the
+        // next from running.
+        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size(),
+                                [&](const std::function<void()>& xerar) { seguir(xerar); });
         FachadaPerfectScript& wp = p.ObxProcesador.PerfectScript();
         seguir([&] { wp.SearchString(textoBusca); });
         seguir([&] { wp.SearchCaseSensitive(1); });

@@ -86,7 +86,7 @@ TEST_F(CorreccionPropia, Word95DocumentoEnteiro) {
               (QStringList{"ObtenerPosIniSel", "ObtenerPosFinalSel", "principiodedocumento 0",
                            "findedocumento 1", "edicióncopiar", "carácterizquierda",
                            R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                           R"(PalabraCompleta:=1, Formato:=0)"}));
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)"}));
     EsperarParado("cassa", "cassa");
     EXPECT_EQ(Doc().Seleccion(), (Rango{5, 10}));
     EXPECT_EQ(proba_.Servizos.Pitidos, 1);
@@ -94,9 +94,10 @@ TEST_F(CorreccionPropia, Word95DocumentoEnteiro) {
 
     // Every later search after one move to the right.
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas(), (QStringList{"carácterderecha 1, 0",
-                                       R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                                       R"(PalabraCompleta:=1, Formato:=0)"}));
+    EXPECT_EQ(Chamadas(),
+              (QStringList{"carácterderecha 1, 0",
+                           R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)"}));
     EsperarParado("cassa", "cassa");
     EXPECT_EQ(Doc().Seleccion(), (Rango{19, 24}));
 
@@ -114,9 +115,10 @@ TEST_F(CorreccionPropia, Word95SeleccionRemataUnhaPalabraAEsquerda) {
     Comezar(Qt::RightButton);
     EsperarParado("cassa", "cassa");
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas().mid(4), (QStringList{R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                                              R"(PalabraCompleta:=1, Formato:=0)",
-                                              "palabraizquierda 1, 0"}));
+    EXPECT_EQ(Chamadas().mid(4),
+              (QStringList{R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)",
+                           "palabraizquierda 1, 0"}));
     EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinSeleccion});
     EsperarInactivo();
     EXPECT_EQ(Doc().Seleccion(), (Rango{5, 5}));
@@ -185,6 +187,27 @@ TEST_F(CorreccionPropia, WordPerfectSeleccionRemataNoComezo) {
     EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
 }
 
+// Both drivers, one test: "2" Word 95, "0" WordPerfect.
+class AmbosProcesadores : public CorreccionPropia,
+                          public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Procesadores, AmbosProcesadores, ::testing::Values("2", "0"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "2" ? "Word95" : "WordPerfect";
+                         });
+
+TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
+    // "vigo" is rejected, "Vigo" before it is not: the find must pass over it.
+    Arrancar(GetParam(), "Vigo e vigo.");
+    Comezar();
+    EsperarParado("vigo", "vigo");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{7, 11}));
+    form_->Text1Cambiar->setText("Vigo");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(proba_.Documento->Bytes(), "Vigo e Vigo.");
+}
+
 // The user dictionary holds the word, but reading it fails: Word 95 reports
 // the failure and goes idle; WordPerfect skips the failing step, so the word
 // is taken as rejected and shown.
@@ -211,6 +234,9 @@ TEST_F(FalloNoVeredicto, WordPerfectSegueEParaNaPalabra) {
     ComezarConDiccionarioPersoalRoto("0");
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
     EsperarParado("cassa", "cassa");
+    // The heuristic generator, which reads the same table, fails too; the
+    // similarity generator after it still runs.
+    EXPECT_EQ(Lista().join('|'), "casa|cada|cama|cara|cal|can");
 }
 
 }  // namespace
