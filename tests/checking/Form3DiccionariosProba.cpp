@@ -421,6 +421,12 @@ TEST(Form3DiccionariosInstalar, NomesQueARelacionNonGarda) {
          {{"O nome do Diccionario externo ten caracteres que non se poden gardar: cámbielle o "
            "nome",
            64, kTitulo}}},
+        // The list compares and opens names without their edge blanks.
+        {"cun espazo diante",
+         " espazo.lqd",
+         {{"O nome do Diccionario externo comeza ou remata cun espazo: cámbielle o nome", 64,
+           kTitulo}}},
+        {"cun espazo no medio", "dous termos.lqd", {}},
     };
     for (const auto& k : casos) {
         CorrectorConOpcions c;
