@@ -34,7 +34,7 @@ QFont LetraSansSerif(qreal puntos) {
 
 }  // namespace
 
-Form1Instalar::Form1Instalar(Pelmora& p)
+Form1Instalar::Form1Instalar(ProgramaPelmora& p)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       p_(p) {

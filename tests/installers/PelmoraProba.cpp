@@ -5,7 +5,7 @@
 #include "ServizosProba.h"
 #include "installers/Form1Instalar.h"
 #include "installers/Form2.h"
-#include "installers/ModApi.h"
+#include "installers/Pelmora.h"
 #include "installers/frmSplash.h"
 #include "platform/Formas.h"
 #include "platform/procesador/Escritorio.h"
@@ -133,11 +133,18 @@ TEST_F(EscolledorBarra, RemataSenCrearWordSeNonPodeSeguir) {
         ServizosProba servizos;
         Escritorio escritorio(servizos);
         Pelmora p(servizos, escritorio, i.Creador());
+        // The splash is unloaded before the message shows; the message's
+        // event loop destroys it, and the program still ends as it should.
+        bool splashVisible = true;
+        servizos.AoAmosar = [&](const MensaxeMostrada&) {
+            splashVisible = p.Splash() && p.Splash()->isVisible();
+        };
         EXPECT_FALSE(p.Arrancar());
         EXPECT_TRUE(p.Rematado());
         EXPECT_EQ(servizos.Mensaxes, (QList<MensaxeMostrada>{{c.Mensaxe, 16, kTitulo}}));
+        EXPECT_FALSE(splashVisible);
+        EXPECT_EQ(p.Splash(), nullptr);
         EXPECT_EQ(i.WordsCreados, 0);
-        EXPECT_FALSE(p.Splash() && p.Splash()->isVisible());
     }
 }
 
@@ -153,6 +160,7 @@ TEST_F(EscolledorBarra, NegaseAArrancarCoWordAberto) {
                    kTitulo}}));
     EXPECT_EQ(i_.WordsCreados, 0);
     EXPECT_EQ(i_.BytesNormal(), normal);
+    EXPECT_EQ(p_->Splash(), nullptr);
 }
 
 TEST_F(EscolledorBarra, ACasaDiSeABarraEOSeuPrimeiroBotonEstan) {
