@@ -101,6 +101,7 @@ void Form3Diccionarios::CrearControis() {
     ilsTVWDirectory[ImaxeCd] = imaxe(QStyle::SP_DriveCDIcon);
     ilsTVWDirectory[ImaxeCartafol] = imaxe(QStyle::SP_DirClosedIcon);
     ilsTVWDirectory[ImaxeCartafolAberto] = imaxe(QStyle::SP_DirOpenIcon);
+    AxustarTitulos(this);
     OrdenarTabulacion(this);
 }
 

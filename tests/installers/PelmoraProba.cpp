@@ -1,5 +1,6 @@
 // Pelmora over a host folder per test: the start-up's refusals, the check box
 // from Word's bars, and what "Aplicar" and closing leave in the normal template.
+#include "ControisProba.h"
 #include "DocumentoAberto.h"
 #include "InstalacionProba.h"
 #include "ServizosProba.h"
@@ -161,6 +162,15 @@ TEST_F(EscolledorBarra, NegaseAArrancarCoWordAberto) {
     EXPECT_EQ(i_.WordsCreados, 0);
     EXPECT_EQ(i_.BytesNormal(), normal);
     EXPECT_EQ(p_->Splash(), nullptr);
+}
+
+TEST_F(EscolledorBarra, OsTextosCabenNasTresXanelas) {
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(TextosCortados(Forma()), std::vector<std::string>{});
+    frmSplash splash(*p_);
+    EXPECT_EQ(TextosCortados(splash), std::vector<std::string>{});
+    Form2 progreso;
+    EXPECT_EQ(TextosCortados(progreso), std::vector<std::string>{});
 }
 
 TEST_F(EscolledorBarra, ACasaDiSeABarraEOSeuPrimeiroBotonEstan) {
