@@ -76,7 +76,7 @@ bool frmSplash::frmSplash_Activate() {
         return Rematar(QStringLiteral("Non se atopa o arquivo de configuración. "));
     }
 
-    if (p_.Escritorio_.FindWindowA(QStringLiteral("OpusApp"))) {
+    if (ProcesadorAberto()) {
         return Rematar(
             QStringLiteral("Debe ter os procesadores de textos pechados. A aplicación pecharase."));
     }
@@ -99,6 +99,16 @@ bool frmSplash::frmSplash_Activate() {
     Descargar();
     p.Instalar().show();
     return true;
+}
+
+bool frmSplash::ProcesadorAberto() {
+    try {
+        return p_.Escritorio_.FindWindowA(QStringLiteral("OpusApp")) != nullptr;
+    } catch (const ErroExecucion&) {
+        // A word processor that runs with a document it cannot open is open
+        // all the same.
+        return true;
+    }
 }
 
 void frmSplash::DetectarBarra() {

@@ -30,6 +30,8 @@ class frmSplash : public QDialog {
     // splash is destroyed by then: the handler returns at once.
     bool Rematar(const QString& mensaxe);
     void DetectarBarra();
+    // A window of class "OpusApp" exists: Word is running.
+    bool ProcesadorAberto();
 
     ProgramaPelmora& p_;
 };

@@ -131,6 +131,14 @@ Documento::Documento(QString ruta) : ruta_(std::move(ruta)) {
         throw ErroExecucion(ErroAccesoRuta);
     }
     const QByteArray bytes = ficheiro.readAll();
+    // A program or an image read as text would be garbled, and the first
+    // change written back would ruin it.
+    if (bytes.contains('\0')) {
+        throw ErroExecucion(
+            ErroAccesoRuta,
+            QStringLiteral("%1 non é un documento de texto (ten bytes nulos): non se abre")
+                .arg(ruta_));
+    }
     const bool conBom = bytes.startsWith(kBomUtf8);
     // A further mark after the first is text, not a mark to drop. Stateless: the
     // whole file is one input, so an unfinished character at its end is an

@@ -84,7 +84,8 @@ class Documento : public QObject {
     Q_OBJECT
 
   public:
-    // Reads the file; 75 when it cannot be read. The cursor starts at 0.
+    // Reads the file; 75 when it cannot be read, or when it is not text (it
+    // holds NUL bytes), with a description that says so. The cursor starts at 0.
     explicit Documento(QString ruta);
 
     const QString& Ruta() const { return ruta_; }

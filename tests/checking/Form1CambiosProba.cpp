@@ -299,10 +299,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   QByteArray("Unha cassa \x05grande e outra cassa."),
                                   {"cassa", "cassa"},
                                   QByteArray("Unha casa \x05grande e outra casa.")},
-                      CasoControl{"Nulo",
-                                  QByteArray("unha boa\0zzzq e outra", 21),
+                      // A NUL byte makes a file no document (the word processor
+                      // refuses it); another control character is only a separator.
+                      CasoControl{"Control1",
+                                  QByteArray("unha boa\x01"
+                                             "zzzq e outra"),
                                   {"zzzq"},
-                                  QByteArray("unha boa\0casa e outra", 21)}),
+                                  QByteArray("unha boa\x01"
+                                             "casa e outra")}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 // -- One write per action ----------------------------------------------------

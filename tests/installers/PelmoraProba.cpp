@@ -164,6 +164,17 @@ TEST_F(EscolledorBarra, NegaseAArrancarCoWordAberto) {
     EXPECT_EQ(p_->Splash(), nullptr);
 }
 
+TEST_F(EscolledorBarra, CoWordAbertoNunDocumentoQueNonEDeTextoTampoucoArranca) {
+    DocumentoAberto documento(QByteArray("ELF\0\1\2", 6));
+    EXPECT_FALSE(Arrancar());
+    EXPECT_TRUE(p_->Rematado());
+    EXPECT_EQ(servizos_.Mensaxes,
+              (QList<MensaxeMostrada>{
+                  {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
+                   kTitulo}}));
+    EXPECT_EQ(i_.WordsCreados, 0);
+}
+
 TEST_F(EscolledorBarra, OsTextosCabenNasTresXanelas) {
     ASSERT_TRUE(Arrancar());
     EXPECT_EQ(TextosCortados(Forma()), std::vector<std::string>{});
