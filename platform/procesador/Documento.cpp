@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <utility>
 
@@ -263,21 +264,35 @@ void Documento::RematarAccion() {
     if (--accions_ > 0) {
         return;
     }
-    const bool escribir = std::exchange(textoPendente_, false);
-    const bool avisar = std::exchange(avisoPendente_, false);
-    QString antes = std::exchange(textoAntes_, QString());
-    if (escribir) {
+    // No copy of the old text outlives the action, also when writing fails.
+    const auto soltar = qScopeGuard([this] { textoAntes_ = QString(); });
+    EscribirPendente();
+}
+
+void Documento::EscribirAccion() {
+    if (accions_ == 0) {
+        return;
+    }
+    EscribirPendente();
+    // A later failure of the same action goes back to what is on disk now.
+    textoAntes_ = Texto();
+    seleccionAntes_ = seleccion_;
+}
+
+void Documento::EscribirPendente() {
+    if (std::exchange(textoPendente_, false)) {
         try {
             Escribir(Texto());
         } catch (const ErroExecucion&) {
-            cabeza_ = std::move(antes);
+            cabeza_ = textoAntes_;
             cola_.clear();
             seleccion_ = seleccionAntes_;
+            avisoPendente_ = false;
             emit Cambiou();
             throw;
         }
     }
-    if (avisar) {
+    if (std::exchange(avisoPendente_, false)) {
         emit Cambiou();
     }
 }
