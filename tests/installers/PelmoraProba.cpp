@@ -150,29 +150,23 @@ TEST_F(EscolledorBarra, RemataSenCrearWordSeNonPodeSeguir) {
 }
 
 TEST_F(EscolledorBarra, NegaseAArrancarCoWordAberto) {
-    DocumentoAberto documento("Un documento aberto en Word.");
-    i_.PorNormal(ModeloConBarras({{"Corvane Tolvek", {"Tolvek"}}}));
-    const QByteArray normal = i_.BytesNormal();
-    EXPECT_FALSE(Arrancar());
-    EXPECT_TRUE(p_->Rematado());
-    EXPECT_EQ(servizos_.Mensaxes,
-              (QList<MensaxeMostrada>{
-                  {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
-                   kTitulo}}));
-    EXPECT_EQ(i_.WordsCreados, 0);
-    EXPECT_EQ(i_.BytesNormal(), normal);
-    EXPECT_EQ(p_->Splash(), nullptr);
-}
-
-TEST_F(EscolledorBarra, CoWordAbertoNunDocumentoQueNonEDeTextoTampoucoArranca) {
-    DocumentoAberto documento(QByteArray("ELF\0\1\2", 6));
-    EXPECT_FALSE(Arrancar());
-    EXPECT_TRUE(p_->Rematado());
-    EXPECT_EQ(servizos_.Mensaxes,
-              (QList<MensaxeMostrada>{
-                  {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
-                   kTitulo}}));
-    EXPECT_EQ(i_.WordsCreados, 0);
+    // A word processor that cannot open its document (not text) is open all the same.
+    for (const QByteArray& contido :
+         {QByteArray("Un documento aberto en Word."), QByteArray("ELF\0\1\2", 6)}) {
+        DocumentoAberto documento(contido);
+        servizos_.Mensaxes.clear();
+        i_.PorNormal(ModeloConBarras({{"Corvane Tolvek", {"Tolvek"}}}));
+        const QByteArray normal = i_.BytesNormal();
+        EXPECT_FALSE(Arrancar());
+        EXPECT_TRUE(p_->Rematado());
+        EXPECT_EQ(servizos_.Mensaxes,
+                  (QList<MensaxeMostrada>{
+                      {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
+                       kTitulo}}));
+        EXPECT_EQ(i_.WordsCreados, 0);
+        EXPECT_EQ(i_.BytesNormal(), normal);
+        EXPECT_EQ(p_->Splash(), nullptr);
+    }
 }
 
 TEST_F(EscolledorBarra, OsTextosCabenNasTresXanelas) {
