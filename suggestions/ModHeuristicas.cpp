@@ -7,6 +7,7 @@
 #include "verbs/ModTratVerbos.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -258,6 +259,9 @@ int FilaSubstitucionDe(const QString& c) {
 
 QString Unir(const QStringList& letras, int desde, int ata) {
     QString r;
+    // A letter is one character but for those beyond 16 bits: a long word's
+    // thousands of candidates are built without growing each one many times.
+    r.reserve(std::max(ata - desde + 1, 0));
     for (int i = desde; i <= ata; ++i) {
         r += letras[i];
     }

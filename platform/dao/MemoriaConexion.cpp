@@ -10,6 +10,7 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
     taboa_ = taboa;
     columna_ = columna;
     marcas_.clear();
+    lonxitudeMaxima_.reset();
     estado_ = afinidadeTexto && colacion ? Estado::SenMedir : Estado::NonAplicable;
     colacion_ = colacion.value_or(Colacion::Binaria);
 }
@@ -18,6 +19,7 @@ bool ClavesIndice::Vixente(Conexion& conexion) {
     return estado_ != Estado::NonAplicable && cambios_.Valida(conexion, [this] {
         estado_ = Estado::SenMedir;
         marcas_.clear();
+        lonxitudeMaxima_.reset();
     });
 }
 
@@ -29,8 +31,11 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     if (estado_ == Estado::SenMedir) {
         Medir(conexion);
     }
-    if (clave.size() > lonxitudeMaxima_ && LonxitudeCaracteres(clave) > lonxitudeMaxima_) {
-        return true;
+    if (clave.size() > LonxitudeSenMedir) {
+        const qsizetype maxima = Lonxitude(conexion);
+        if (clave.size() > maxima && LonxitudeCaracteres(clave) > maxima) {
+            return true;
+        }
     }
     if (estado_ == Estado::Contando) {
         if (buscasPendentes_-- > 0) {
@@ -51,10 +56,14 @@ std::optional<qsizetype> ClavesIndice::LonxitudeMaxima(Conexion& conexion) {
     if (!Vixente(conexion)) {
         return MedirLonxitude(conexion);  // nothing is held: asked afresh
     }
-    if (estado_ == Estado::SenMedir) {
-        Medir(conexion);
+    return Lonxitude(conexion);
+}
+
+qsizetype ClavesIndice::Lonxitude(Conexion& conexion) {
+    if (!lonxitudeMaxima_) {
+        lonxitudeMaxima_ = MedirLonxitude(conexion);
     }
-    return lonxitudeMaxima_;
+    return *lonxitudeMaxima_;
 }
 
 qsizetype ClavesIndice::MedirLonxitude(Conexion& conexion) const {
@@ -76,7 +85,6 @@ void ClavesIndice::Medir(Conexion& conexion) {
             .arg(Identificador(taboa_)));
     extension.Paso();
     const Variante filas = extension.Columna(0);
-    lonxitudeMaxima_ = MedirLonxitude(conexion);
     if (!filas.EsNull() && filas.Numero() > MaximoFilas) {
         estado_ = Estado::Grande;
         return;

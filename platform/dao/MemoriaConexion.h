@@ -95,11 +95,15 @@ class MemoriaConexion {
 // of a seek that reaches the file, so a short text never pays for reading a
 // long table.
 //
-// The length of the longest key, in characters, is measured at the first
-// question for a table of any size and held likewise: a longer key is absent
-// without a hash or a read (a long word's splits and candidates ask many).
+// The length of the longest key, in characters, is measured with one pass
+// over the keys at the first key longer than LonxitudeSenMedir, for a table of
+// any size, and held likewise: a longer key is then absent without a hash or a
+// read (a long word's splits and candidates ask many); the keys of ordinary
+// words never pay for the pass.
 class ClavesIndice {
   public:
+    static constexpr qsizetype LonxitudeSenMedir = 32;
+
     static constexpr int MaximoFilas = 1 << 16;
     static constexpr size_t BitsPorClave = 64;
     static constexpr int FilasPorBusca = 8;
@@ -123,6 +127,8 @@ class ClavesIndice {
     bool Vixente(Conexion& conexion);
     void Medir(Conexion& conexion);
     qsizetype MedirLonxitude(Conexion& conexion) const;
+    // The held length, measured when it is not.
+    qsizetype Lonxitude(Conexion& conexion);
     void Ler(Conexion& conexion);
 
     QString taboa_;
@@ -131,7 +137,7 @@ class ClavesIndice {
     Estado estado_ = Estado::NonAplicable;
     // Eight bytes a distinct key, 512 kB at most: a probe touches one line.
     std::vector<bool> marcas_;
-    qsizetype lonxitudeMaxima_ = 0;  // measured with the rows, in every state past SenMedir
+    std::optional<qsizetype> lonxitudeMaxima_;
     CambiosConexion cambios_;
     int buscasPendentes_ = 0;  // before the keys are read
 };

@@ -467,7 +467,7 @@ CREATE TEMP TABLE valores (k, n);
 INSERT INTO valores VALUES
   ('Casa', 1), ('casa', 2), ('ñandú', 3), (char(304), 4), (char(8490), 5), ('ß', 6),
   (char(931), 7), (char(119808), 8), ('5', 9), (5, 10), ('', 11), (NULL, 12), ('a ', 13),
-  (x'62', 14), (char(119808, 119808, 119808), 15);
+  (x'62', 14), (replace(hex(zeroblob(17)), '00', char(119808)), 15);
 INSERT INTO galego SELECT * FROM valores;
 INSERT INTO nocase SELECT * FROM valores;
 INSERT INTO binaria SELECT * FROM valores;
@@ -493,9 +493,12 @@ RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
                     "k",    "K",          "\u212A", "ß",      "SS",     "σ",  "Σ",  "ς",
                     "5",    "\U0001D400", "05",     "5.0",    "",       "a",  "a ", "a  ",
                     "b",    "B",          "p100",   "P70100", "p70101", "zzz"} +
-        QStringList{"a        ", "ÑANDÚS", "\U0001D400\U0001D400\U0001D400",
-                    "\U0001D400\U0001D400\U0001D400\U0001D400\U0001D400",
-                    "casa casa casa casa casa"};
+        QStringList{"a        ",
+                    "ÑANDÚS",
+                    QStringLiteral("\U0001D400").repeated(17),
+                    QStringLiteral("\U0001D400").repeated(18),
+                    QStringLiteral("ñandú").repeated(8),
+                    QStringLiteral("a") + QString(40, QLatin1Char(' '))};
     auto db = dao::OpenDatabase(ruta, exclusiva, false, BaseProba::Conexion());
     RespostasSeek r;
     for (const QString& taboa : taboas) {
@@ -532,8 +535,8 @@ TEST(DaoSeek, NunhaConexionExclusivaAtopaOMesmoQueOMotor) {
     EXPECT_EQ(motor.at({"rtrim", "a"}), 13);
     EXPECT_EQ(motor.at({"enteira", "5.0"}), 9);
     EXPECT_EQ(motor.at({"grande", "P70100"}), 70100);
-    EXPECT_EQ(motor.at({"galego", "\U0001D400\U0001D400\U0001D400"}), 15);
-    EXPECT_EQ(motor.at({"rtrim", "a        "}), 13);
+    EXPECT_EQ(motor.at({"galego", QStringLiteral("\U0001D400").repeated(17)}), 15);
+    EXPECT_EQ(motor.at({"rtrim", QStringLiteral("a") + QString(40, QLatin1Char(' '))}), 13);
 }
 
 TEST(DaoLonxitudeMaximaClave, EnCaracteresSoOndeAComparacionAConserva) {
@@ -543,10 +546,10 @@ TEST(DaoLonxitudeMaximaClave, EnCaracteresSoOndeAComparacionAConserva) {
         const char* Taboa;
         std::optional<qsizetype> Lonxitude;
     } casos[] = {
-        {"galego", 5},  // "ñandú"; three letters beyond 16 bits are three
-        {"nocase", 5},
-        {"binaria", 5},
-        {"grande", 6},
+        {"galego", 17},  // 17 letters beyond 16 bits, 34 UTF-16 units
+        {"nocase", 17},
+        {"binaria", 17},
+        {"grande", 17},
         {"rtrim", std::nullopt},  // "a" equals "a " there
         {"enteira", std::nullopt},
         {"sentipo", std::nullopt},
@@ -561,10 +564,10 @@ TEST(DaoLonxitudeMaximaClave, EnCaracteresSoOndeAComparacionAConserva) {
     t->Index("k_galego");
     t->Seek("=", QStringLiteral("casa"));
     t->AddNew();
-    t->Fields("k").SetValue(QStringLiteral("casa grande"));
+    t->Fields("k").SetValue(QStringLiteral("casa grande ").repeated(4));
     t->Update();
-    EXPECT_EQ(t->LonxitudeMaximaClave(), 11);
-    t->Seek("=", QStringLiteral("CASA GRANDE"));
+    EXPECT_EQ(t->LonxitudeMaximaClave(), 48);
+    t->Seek("=", QStringLiteral("CASA GRANDE ").repeated(4));
     EXPECT_FALSE(t->NoMatch());
 }
 
