@@ -33,6 +33,17 @@ class CorreccionPropia : public ::testing::Test {
         proba_.Servizos.EleccionMenu = "Mnu1";
         QTest::mousePress(form_->Bot1Comenzar, boton);
     }
+    // The calls made since the last look, from the first that begins with
+    // `desde` on (all of them when empty).
+    QStringList ChamadasDesde(const QString& desde) {
+        const QStringList novas = Chamadas();
+        for (qsizetype i = 0; i < novas.size(); ++i) {
+            if (novas[i].startsWith(desde)) {
+                return novas.mid(i);
+            }
+        }
+        return novas;
+    }
     // The calls made since the last look.
     QStringList Chamadas() {
         const ObxProcesador obx = proba_.Escritorio_->CrearObxectoProcesador(
@@ -146,9 +157,9 @@ TEST_F(CorreccionPropia, WordPerfectDocumentoEnteiro) {
     // A hyphenated word: its part before the hyphen, inside words too, then
     // the whole word around it.
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas(),
-              (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
-                           "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword", "quit"}));
+    EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword",
+                                       "EnvSelectedText", "quit"}));
     EsperarParado("cantá-lo", "cantá-lo");
 
     // Three characters or fewer before the hyphen: not extended.
@@ -206,6 +217,62 @@ TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
     form_->Bot1Cambiar->click();
     EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
     EXPECT_EQ(proba_.Documento->Bytes(), "Vigo e Vigo.");
+}
+
+// A hyphenated word is searched by its part before the hyphen, inside longer
+// words too; over 3 characters it is extended to the whole word, and the
+// search goes on while that word is not the one stopped on.
+struct CasoGuion {
+    const char* Nome;
+    QByteArray Texto;
+    QString Palabra;
+    QString Seleccionado;
+    Rango Seleccion;
+    QStringList Chamadas;  // from the search text on
+};
+
+void PrintTo(const CasoGuion& caso, std::ostream* saida) {
+    *saida << caso.Nome;
+}
+
+class GuionWordPerfect : public CorreccionPropia,
+                         public ::testing::WithParamInterface<CasoGuion> {};
+
+// clang-format off
+const CasoGuion kCasosGuion[] = {
+    {"TresLetrasSenEstender", "Non fxé-lo.", "fxé-lo", "fxé", {4, 7},
+     {R"(SearchString "fxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "quit"}},
+    {"CatroLetrasEstendida", "Non fxxé-lo.", "fxxé-lo", "fxxé-lo", {4, 11},
+     {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "quit"}},
+    {"PasaAPalabraMaisLonga", "Nós cantábamos e cantá-lo.", "cantá-lo", "cantá-lo", {17, 25},
+     {R"(SearchString "cantá")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "SearchNext 0", "selectword",
+      "EnvSelectedText", "quit"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Casos, GuionWordPerfect, ::testing::ValuesIn(kCasosGuion),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST_P(GuionWordPerfect, SeleccionaAPalabraDaParada) {
+    const CasoGuion& caso = GetParam();
+    Arrancar("0", caso.Texto);
+    Comezar();
+    EXPECT_EQ(ChamadasDesde("SearchString"), caso.Chamadas);
+    EsperarParado(caso.Palabra, caso.Seleccionado);
+    EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
+}
+
+TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
+    Arrancar("0", "Nós cantábamos e cantá-lo.");
+    Comezar();
+    EsperarParado("cantá-lo", "cantá-lo");
+    form_->Text1Cambiar->setText("cantalo");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(proba_.Documento->Bytes(), "Nós cantábamos e cantalo.");
 }
 
 // The user dictionary holds the word, but reading it fails: Word 95 reports

@@ -504,6 +504,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoWp8{"SenPalabraEnteiraDentroDeCasal", "O casal e a casa.", "casa", 0, false, {2, 6}}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
+TEST(BuscaWp8, DiSeAtopouELeOSeleccionado) {
+    ProcesadorConDocumento procesador("Nós cantábamos e cantá-lo.", {0, 0}, Clase::PerfectScript);
+    FachadaPerfectScript& wp = procesador.obx.PerfectScript();
+    wp.SearchString(QString::fromUtf8("cantá"));
+    EXPECT_TRUE(wp.SearchNext(0));
+    wp.selectword();
+    EXPECT_EQ(wp.EnvSelectedText(), QString::fromUtf8("cantábamos"));
+    EXPECT_TRUE(wp.SearchNext(0));
+    wp.selectword();
+    EXPECT_EQ(wp.EnvSelectedText(), QString::fromUtf8("cantá-lo"));
+    // No more: the selection stays.
+    EXPECT_FALSE(wp.SearchNext(0));
+    EXPECT_EQ(procesador.documento().Seleccion(), (Rango{17, 25}));
+    EXPECT_EQ(procesador.documento().Texto(), QString::fromUtf8("Nós cantábamos e cantá-lo."));
+    EXPECT_EQ(procesador.Chamadas().mid(6), (QStringList{"EnvSelectedText", "SearchNext 0"}));
+}
+
 TEST(BuscaWp8, ABuscaNaSeleccionQuedaNoBloqueESegueOTexto) {
     ProcesadorConDocumento procesador(kDocumento, {0, 24}, Clase::PerfectScript);
     FachadaPerfectScript& wp = procesador.obx.PerfectScript();
@@ -644,6 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         CHAMADA(Clase::WordBasic, "insertar", p.WordBasic().insertar("a")),
         CHAMADA(Clase::PerfectScript, "EnvSelectedTextSize",
                 p.PerfectScript().EnvSelectedTextSize()),
+        CHAMADA(Clase::PerfectScript, "EnvSelectedText", p.PerfectScript().EnvSelectedText()),
         CHAMADA(Clase::PerfectScript, "quit", p.PerfectScript().quit()),
         CHAMADA(Clase::PerfectScript, "SelectAll", p.PerfectScript().SelectAll()),
         CHAMADA(Clase::PerfectScript, "EditCopy", p.PerfectScript().EditCopy()),
