@@ -554,7 +554,18 @@ def unir_raices(raices):
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila
-    return list(unidas.values())
+    return con_guion_nas_compartidas(list(unidas.values()))
+
+
+def con_guion_nas_compartidas(raices):
+    """A root of several rows (comprar and cumprir: compr) pairs with an ending
+    by the verb type of each row, which the type of the older spelling's
+    endings never shares: its transitive rows take that type too, so that
+    comprá-lo is still read, at the cost of comprálo. The letter goes only to
+    categories with t, which the rules never read as a whole."""
+    compartidas = compartidas_de(raices)
+    return [r[:2] + (r[2] + TIPO_CON_GUION,) + r[3:]
+            if r[0] in compartidas and TRANSITIVO in r[2] else r for r in raices]
 
 
 def filas_desinencias(taboas):

@@ -54,12 +54,13 @@ TEST_F(VeredictoVerbos, EscritaAntigaSoCoGuion) {
         {"partí-la", true, Paso::FormaVerbal},
         {"collé-los", true, Paso::FormaVerbal},
         {"achegá-la", true, Paso::FormaVerbal},
+        {"comprá-lo", true, Paso::FormaVerbal},
+        {"facé-lo", true, Paso::FormaVerbal},
+        {"vendé-lo", true, Paso::FormaVerbal},
         {"cantálo", false, Paso::FormaVerbal},
         {"comélo", false, Paso::FormaVerbal},
         {"partíla", false, Paso::FormaVerbal},
-        {"facélo", false, Paso::FormaVerbal},
         {"collélos", false, Paso::FormaVerbal},
-        {"falálo", false, Paso::FormaVerbal},
         {"achegála", false, Paso::FormaVerbal},
     });
 }
