@@ -214,19 +214,24 @@ constexpr int16_t MaxSuxestionsAntesDaSemellanza = 8;
 
 }  // namespace
 
-void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n,
+                             const PasoXerador& paso) {
     if (p.NivelSuxestions == NivelSuxestionsNingunha) {
         return;
     }
     const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;
     if (p.NivelSuxestions == NivelSuxestionsSimples || n > MaxLonxitudeSenRegras) {
-        XerarSuxestionsPorRegras(p, palabra);
+        paso([&] { XerarSuxestionsPorRegras(p, palabra); });
     }
-    XerarSuxestionsHeuristicas(p, palabra);
+    paso([&] { XerarSuxestionsHeuristicas(p, palabra); });
     if (complexas && n > MaxLonxitudeSenSemellanza &&
         p.NumSuxestions <= MaxSuxestionsAntesDaSemellanza) {
-        XerarSuxestionsPorSemellanza(p, palabra);
+        paso([&] { XerarSuxestionsPorSemellanza(p, palabra); });
     }
+}
+
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
+    XerarSuxestionsPorNivel(p, palabra, n, [](const std::function<void()>& xerar) { xerar(); });
 }
 
 void CorrixirWord95(Programa& p, Form1& form) {
@@ -246,8 +251,12 @@ void CorrixirWord95(Programa& p, Form1& form) {
         } else {
             p.PrimeiraBusca = Falso;
         }
-        wordBasic.EdiciónBuscar(
-            {.Buscar = palabra, .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0});
+        // In the word's own case, as the Word 97 find: "vigo" is not "Vigo".
+        wordBasic.EdiciónBuscar({.Buscar = palabra,
+                                 .Direcciones = 0,
+                                 .CoincidirMayúsMinús = 1,
+                                 .PalabraCompleta = 1,
+                                 .Formato = 0});
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);

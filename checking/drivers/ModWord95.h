@@ -4,6 +4,8 @@
 
 #include "checking/Programa.h"
 
+#include <functional>
+
 class Form1;
 
 QString ObterSeguintePalabraWord(Programa& p);
@@ -37,10 +39,17 @@ bool ComprobarPalabra(Programa& p, QString& palabra);
 // shows it in the dialog with the speller's suggestions, or ends the check.
 void CorrixirWord97(Programa& p, Form1& form);
 
+// How a driver runs one generator: the WordPerfect driver skips a failing one,
+// and the generator after it still runs.
+using PasoXerador = std::function<void(const std::function<void()>& xerar)>;
+
 // The program's own suggestion generators for a rejected word, by the
 // suggestion level and the length n of the word as found: the rule-based
-// generator, the heuristic one and the similarity one, in this order. Both the
-// Word 95 and the WordPerfect driver use it. palabra is in lower case.
+// generator, the heuristic one and the similarity one, in this order, each run
+// through paso (or as it is). Both the Word 95 and the WordPerfect driver use
+// it. palabra is in lower case.
+void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n,
+                             const PasoXerador& paso);
 void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n);
 
 // The Word 95 driver: walks the text to the next rejected word and shows it

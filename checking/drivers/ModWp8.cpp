@@ -38,6 +38,27 @@ namespace {
 // when it is longer than this.
 constexpr qsizetype MaxLonxitudeSenEstender = 3;
 
+// Extends the found search text to the word around it. The part before the
+// hyphen also stands inside longer words ("cantá" in "cantábamos"): while the
+// word selected is not the one stopped on, the search goes on from there, as
+// far as the text goes.
+void SeleccionarPalabraEnteira(SeguirTrasErro& seguir, FachadaPerfectScript& wp,
+                               const QString& palabra, bool atopada) {
+    seguir([&] { wp.selectword(); });
+    while (atopada) {
+        bool outra = false;
+        seguir([&] { outra = wp.EnvSelectedText() != palabra; });
+        if (!outra) {
+            return;
+        }
+        atopada = false;
+        seguir([&] { atopada = wp.SearchNext(0); });
+        if (atopada) {
+            seguir([&] { wp.selectword(); });
+        }
+    }
+}
+
 }  // namespace
 
 void CorrixirWp8(Programa& p, Form1& form) {
@@ -56,15 +77,19 @@ void CorrixirWp8(Programa& p, Form1& form) {
         if (aceptada) {
             continue;
         }
-        seguir([&] { XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size()); });
+        // Each generator is a step of its own: one failing does not keep the
+        // next from running.
+        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size(),
+                                [&](const std::function<void()>& xerar) { seguir(xerar); });
         FachadaPerfectScript& wp = p.ObxProcesador.PerfectScript();
         seguir([&] { wp.SearchString(textoBusca); });
         seguir([&] { wp.SearchCaseSensitive(1); });
         seguir([&] { wp.SearchFindWholeWordsOnly(p.ModWp8.BuscaPalabraCompleta); });
-        seguir([&] { wp.SearchNext(0); });
+        bool atopada = false;
+        seguir([&] { atopada = wp.SearchNext(0); });
         if (textoBusca != palabra && p.ModWp8.BuscaPalabraCompleta == 0 &&
             textoBusca.size() > MaxLonxitudeSenEstender) {
-            seguir([&] { wp.selectword(); });
+            SeleccionarPalabraEnteira(seguir, wp, palabra, atopada);
         }
         seguir([&] { wp.quit(); });
         seguir([&] { form.Text1PActual->setText(palabra); });

@@ -23,6 +23,11 @@ int FachadaPerfectScript::EnvSelectedTextSize() {
     return documento_.Seleccion().Lonxitude();
 }
 
+QString FachadaPerfectScript::EnvSelectedText() {
+    Chamada(QStringLiteral("EnvSelectedText"));
+    return documento_.TextoDe(documento_.Seleccion());
+}
+
 void FachadaPerfectScript::quit() {
     Chamada(QStringLiteral("quit"));
 }
@@ -95,16 +100,18 @@ void FachadaPerfectScript::SearchFindWholeWordsOnly(int estado) {
     palabrasCompletas_ = estado != 0;
 }
 
-void FachadaPerfectScript::SearchNext(int modo) {
+bool FachadaPerfectScript::SearchNext(int modo) {
     Chamada(ConNumero("SearchNext", modo));
     const Busca busca{.Texto = textoBusca_,
                       .DistinguirMaiusculas = distinguirMaiusculas_,
                       .PalabraCompleta = palabrasCompletas_,
                       .Limite = bloque_};
-    if (const std::optional<Rango> atopado =
-            Buscar(documento_.Texto(), busca, documento_.Seleccion().Fin)) {
+    const std::optional<Rango> atopado =
+        Buscar(documento_.Texto(), busca, documento_.Seleccion().Fin);
+    if (atopado) {
         documento_.Seleccionar(*atopado);
     }
+    return atopado.has_value();
 }
 
 void FachadaPerfectScript::selectword() {

@@ -8,6 +8,7 @@
 // |----------------------------|----------------|------------------------------------|-----------|
 // | EnvSelectedTextSize        |                | read: how many characters are      |           |
 // |                            |                | selected                           |           |
+// | EnvSelectedText            |                | read: the characters selected      |           |
 // | quit                       | ends the commands sent so far; nothing changes      |           |
 // | SelectAll                  |                | the whole document                 |           |
 // | EditCopy                   |                |                                    | selection |
@@ -25,7 +26,8 @@
 // | SearchFindWholeWordsOnly n | 1: whole words only; 0 (at the start): also inside  |           |
 // |                            | longer words                                        |           |
 // | SearchNext n               |                | the text found; unchanged when     |           |
-// |                            |                | nothing is found                   |           |
+// |                            |                | nothing is found (read: whether it |           |
+// |                            |                | was found)                         |           |
 // | selectword                 |                | the whole word around it           |           |
 // | Type t                     | selection -> t | cursor after t                     |           |
 //
@@ -57,6 +59,7 @@ class FachadaPerfectScript : public FachadaProcesador {
     FachadaPerfectScript(Documento& documento, Servizos& servizos);
 
     int EnvSelectedTextSize();
+    QString EnvSelectedText();
     void quit();
     void SelectAll();
     void EditCopy();
@@ -69,7 +72,7 @@ class FachadaPerfectScript : public FachadaProcesador {
     void SearchString(const QString& texto);
     void SearchCaseSensitive(int estado);
     void SearchFindWholeWordsOnly(int estado);
-    void SearchNext(int modo);
+    bool SearchNext(int modo);
     void selectword();
     void Type(const QString& texto);
 

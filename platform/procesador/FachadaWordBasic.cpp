@@ -95,11 +95,12 @@ void FachadaWordBasic::EdiciónBuscar(const ArgumentosEdiciónBuscar& argumentos
     QString chamada = QStringLiteral("EdiciónBuscar Buscar:=") + Literal(argumentos.Buscar);
     const auto engadir = [&chamada](const char* nome, const std::optional<int>& valor) {
         if (valor) {
-            chamada +=
-                QStringLiteral(", ") + QLatin1String(nome) + QStringLiteral(":=") + Literal(*valor);
+            chamada += QStringLiteral(", ") + QString::fromUtf8(nome) + QStringLiteral(":=") +
+                       Literal(*valor);
         }
     };
     engadir("Direcciones", argumentos.Direcciones);
+    engadir("CoincidirMayúsMinús", argumentos.CoincidirMayúsMinús);
     engadir("PalabraCompleta", argumentos.PalabraCompleta);
     engadir("Formato", argumentos.Formato);
     Chamada(chamada);
@@ -107,6 +108,7 @@ void FachadaWordBasic::EdiciónBuscar(const ArgumentosEdiciónBuscar& argumentos
     const bool adiante = argumentos.Direcciones.value_or(0) == 0;
     const Busca busca{.Texto = argumentos.Buscar,
                       .Adiante = adiante,
+                      .DistinguirMaiusculas = argumentos.CoincidirMayúsMinús.value_or(0) != 0,
                       .PalabraCompleta = argumentos.PalabraCompleta.value_or(0) != 0};
     if (const std::optional<Rango> atopado = documento_.BuscarDesdeSeleccion(busca)) {
         documento_.Seleccionar(*atopado);

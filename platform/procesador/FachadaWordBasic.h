@@ -27,13 +27,15 @@
 // |                          |                | is a word of its own)                 |           |
 // | EdiciónBuscar Buscar:=w, |                | the text found; unchanged when        |           |
 // |   Direcciones:=n,        |                | nothing is found                      |           |
+// |   CoincidirMayúsMinús:=n,|                |                                       |           |
 // |   PalabraCompleta:=n,    |                |                                       |           |
 // |   Formato:=n             |                |                                       |           |
 // | insertar t               | selection -> t | cursor after t                        |           |
 //
 // EdiciónBuscar finds as Word 97's find does (FachadaWord97.h): from the selection,
-// passing over the selection itself, in any case. Direcciones 0 (or omitted) looks
-// towards the end of the document, 1 towards its start; PalabraCompleta 1 finds
+// passing over the selection itself. Direcciones 0 (or omitted) looks towards the
+// end of the document, 1 towards its start; CoincidirMayúsMinús 1 finds the text
+// only in the case given (0 when omitted: in any case); PalabraCompleta 1 finds
 // whole words only (0 when omitted); Formato asks to match formatting, which a
 // plain text does not have. The find stops at the end of the document: the
 // checker's searches always go forwards from where the previous one stopped, so
@@ -48,11 +50,13 @@
 #include <QString>
 #include <optional>
 
-// The named arguments of EdiciónBuscar:
-//   .EdiciónBuscar({.Buscar = w, .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0})
+// The named arguments of EdiciónBuscar, in the command's order:
+//   .EdiciónBuscar({.Buscar = w, .Direcciones = 0, .CoincidirMayúsMinús = 1,
+//                   .PalabraCompleta = 1, .Formato = 0})
 struct ArgumentosEdiciónBuscar {
     QString Buscar = {};
     std::optional<int> Direcciones = {};
+    std::optional<int> CoincidirMayúsMinús = {};
     std::optional<int> PalabraCompleta = {};
     std::optional<int> Formato = {};
 };

@@ -33,6 +33,17 @@ class CorreccionPropia : public ::testing::Test {
         proba_.Servizos.EleccionMenu = "Mnu1";
         QTest::mousePress(form_->Bot1Comenzar, boton);
     }
+    // The calls made since the last look, from the first that begins with
+    // `desde` on (all of them when empty).
+    QStringList ChamadasDesde(const QString& desde) {
+        const QStringList novas = Chamadas();
+        for (qsizetype i = 0; i < novas.size(); ++i) {
+            if (novas[i].startsWith(desde)) {
+                return novas.mid(i);
+            }
+        }
+        return novas;
+    }
     // The calls made since the last look.
     QStringList Chamadas() {
         const ObxProcesador obx = proba_.Escritorio_->CrearObxectoProcesador(
@@ -86,7 +97,7 @@ TEST_F(CorreccionPropia, Word95DocumentoEnteiro) {
               (QStringList{"ObtenerPosIniSel", "ObtenerPosFinalSel", "principiodedocumento 0",
                            "findedocumento 1", "edicióncopiar", "carácterizquierda",
                            R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                           R"(PalabraCompleta:=1, Formato:=0)"}));
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)"}));
     EsperarParado("cassa", "cassa");
     EXPECT_EQ(Doc().Seleccion(), (Rango{5, 10}));
     EXPECT_EQ(proba_.Servizos.Pitidos, 1);
@@ -94,9 +105,10 @@ TEST_F(CorreccionPropia, Word95DocumentoEnteiro) {
 
     // Every later search after one move to the right.
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas(), (QStringList{"carácterderecha 1, 0",
-                                       R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                                       R"(PalabraCompleta:=1, Formato:=0)"}));
+    EXPECT_EQ(Chamadas(),
+              (QStringList{"carácterderecha 1, 0",
+                           R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)"}));
     EsperarParado("cassa", "cassa");
     EXPECT_EQ(Doc().Seleccion(), (Rango{19, 24}));
 
@@ -114,9 +126,10 @@ TEST_F(CorreccionPropia, Word95SeleccionRemataUnhaPalabraAEsquerda) {
     Comezar(Qt::RightButton);
     EsperarParado("cassa", "cassa");
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas().mid(4), (QStringList{R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
-                                              R"(PalabraCompleta:=1, Formato:=0)",
-                                              "palabraizquierda 1, 0"}));
+    EXPECT_EQ(Chamadas().mid(4),
+              (QStringList{R"(EdiciónBuscar Buscar:="cassa", Direcciones:=0, )"
+                           R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)",
+                           "palabraizquierda 1, 0"}));
     EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinSeleccion});
     EsperarInactivo();
     EXPECT_EQ(Doc().Seleccion(), (Rango{5, 5}));
@@ -144,9 +157,9 @@ TEST_F(CorreccionPropia, WordPerfectDocumentoEnteiro) {
     // A hyphenated word: its part before the hyphen, inside words too, then
     // the whole word around it.
     form_->Bot1Seguir->click();
-    EXPECT_EQ(Chamadas(),
-              (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
-                           "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword", "quit"}));
+    EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword",
+                                       "EnvSelectedText", "quit"}));
     EsperarParado("cantá-lo", "cantá-lo");
 
     // Three characters or fewer before the hyphen: not extended.
@@ -185,6 +198,83 @@ TEST_F(CorreccionPropia, WordPerfectSeleccionRemataNoComezo) {
     EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
 }
 
+// Both drivers, one test: "2" Word 95, "0" WordPerfect.
+class AmbosProcesadores : public CorreccionPropia,
+                          public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Procesadores, AmbosProcesadores, ::testing::Values("2", "0"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "2" ? "Word95" : "WordPerfect";
+                         });
+
+TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
+    // "vigo" is rejected, "Vigo" before it is not: the find must pass over it.
+    Arrancar(GetParam(), "Vigo e vigo.");
+    Comezar();
+    EsperarParado("vigo", "vigo");
+    EXPECT_EQ(Doc().Seleccion(), (Rango{7, 11}));
+    form_->Text1Cambiar->setText("Vigo");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(proba_.Documento->Bytes(), "Vigo e Vigo.");
+}
+
+// A hyphenated word is searched by its part before the hyphen, inside longer
+// words too; over 3 characters it is extended to the whole word, and the
+// search goes on while that word is not the one stopped on.
+struct CasoGuion {
+    const char* Nome;
+    QByteArray Texto;
+    QString Palabra;
+    QString Seleccionado;
+    Rango Seleccion;
+    QStringList Chamadas;  // from the search text on
+};
+
+void PrintTo(const CasoGuion& caso, std::ostream* saida) {
+    *saida << caso.Nome;
+}
+
+class GuionWordPerfect : public CorreccionPropia,
+                         public ::testing::WithParamInterface<CasoGuion> {};
+
+// clang-format off
+const CasoGuion kCasosGuion[] = {
+    {"TresLetrasSenEstender", "Non fxé-lo.", "fxé-lo", "fxé", {4, 7},
+     {R"(SearchString "fxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "quit"}},
+    {"CatroLetrasEstendida", "Non fxxé-lo.", "fxxé-lo", "fxxé-lo", {4, 11},
+     {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "quit"}},
+    {"PasaAPalabraMaisLonga", "Nós cantábamos e cantá-lo.", "cantá-lo", "cantá-lo", {17, 25},
+     {R"(SearchString "cantá")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "SearchNext 0", "selectword",
+      "EnvSelectedText", "quit"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Casos, GuionWordPerfect, ::testing::ValuesIn(kCasosGuion),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST_P(GuionWordPerfect, SeleccionaAPalabraDaParada) {
+    const CasoGuion& caso = GetParam();
+    Arrancar("0", caso.Texto);
+    Comezar();
+    EXPECT_EQ(ChamadasDesde("SearchString"), caso.Chamadas);
+    EsperarParado(caso.Palabra, caso.Seleccionado);
+    EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
+}
+
+TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
+    Arrancar("0", "Nós cantábamos e cantá-lo.");
+    Comezar();
+    EsperarParado("cantá-lo", "cantá-lo");
+    form_->Text1Cambiar->setText("cantalo");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(proba_.Documento->Bytes(), "Nós cantábamos e cantalo.");
+}
+
 // The user dictionary holds the word, but reading it fails: Word 95 reports
 // the failure and goes idle; WordPerfect skips the failing step, so the word
 // is taken as rejected and shown.
@@ -211,6 +301,9 @@ TEST_F(FalloNoVeredicto, WordPerfectSegueEParaNaPalabra) {
     ComezarConDiccionarioPersoalRoto("0");
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
     EsperarParado("cassa", "cassa");
+    // The heuristic generator, which reads the same table, fails too; the
+    // similarity generator after it still runs.
+    EXPECT_EQ(Lista().join('|'), "casa|cada|cama|cara|cal|can");
 }
 
 }  // namespace

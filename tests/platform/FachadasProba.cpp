@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -86,10 +87,14 @@ bool CambiarUnhaVez(FindWord97& find, const QString& w, const QString& s) {
     return find.Execute({.Replace = wdReplaceOne, .Format = true});
 }
 
-const ArgumentosEdiciónBuscar kBuscarCasaWord95{
-    .Buscar = "casa", .Direcciones = 0, .PalabraCompleta = 1, .Formato = 0};
-const QString kChamadaBuscarCasaWord95 = QStringLiteral(
-    R"(EdiciónBuscar Buscar:="casa", Direcciones:=0, PalabraCompleta:=1, Formato:=0)");
+const ArgumentosEdiciónBuscar kBuscarCasaWord95{.Buscar = "casa",
+                                                .Direcciones = 0,
+                                                .CoincidirMayúsMinús = 1,
+                                                .PalabraCompleta = 1,
+                                                .Formato = 0};
+const QString kChamadaBuscarCasaWord95 =
+    QStringLiteral(R"(EdiciónBuscar Buscar:="casa", Direcciones:=0, )"
+                   R"(CoincidirMayúsMinús:=1, PalabraCompleta:=1, Formato:=0)");
 
 void CopiarDesdeOCursorWord95(const ObxProcesador& p) {
     p.WordBasic().carácterizquierda(1, 0);
@@ -417,6 +422,7 @@ struct CasoWord95 {
     const char* Nome;
     Rango Antes;
     bool MoverAntes;
+    std::optional<int> CoincidirMayusculas;  // omitted: any case
     Rango Despois;
 };
 
@@ -428,19 +434,33 @@ TEST_P(BuscaWord95, OMovementoADereitaVaiDespoisDaParada) {
     if (caso.MoverAntes) {
         procesador.obx.WordBasic().carácterderecha(1, 0);
     }
-    procesador.obx.WordBasic().EdiciónBuscar(kBuscarCasaWord95);
+    ArgumentosEdiciónBuscar buscar = kBuscarCasaWord95;
+    buscar.CoincidirMayúsMinús = caso.CoincidirMayusculas;
+    procesador.obx.WordBasic().EdiciónBuscar(buscar);
     EXPECT_EQ(procesador.documento().Seleccion(), caso.Despois);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, BuscaWord95,
-    ::testing::Values(CasoWord95{"PrimeiraSenMoverAtopaAoComezo", {0, 0}, false, {0, 4}},
-                      CasoWord95{"PrimeiraMovendoPasariaDela", {0, 0}, true, {7, 11}},
-                      CasoWord95{"TrasAParadaAtopaASeguinte", {0, 4}, true, {7, 11}},
-                      CasoWord95{"PasaCasalPorPalabraEnteira", {7, 11}, true, {21, 25}},
-                      CasoWord95{"TrasInsertarAtopaASeguinte", {4, 4}, true, {7, 11}},
-                      CasoWord95{"AoFinalNonContinua", {21, 25}, true, {25, 25}}),
+    ::testing::Values(CasoWord95{"PrimeiraSenMoverAtopaAoComezo", {0, 0}, false, {}, {0, 4}},
+                      CasoWord95{"PrimeiraMovendoPasariaDela", {0, 0}, true, {}, {7, 11}},
+                      CasoWord95{"TrasAParadaAtopaASeguinte", {0, 4}, true, {}, {7, 11}},
+                      CasoWord95{"PasaCasalPorPalabraEnteira", {7, 11}, true, {}, {21, 25}},
+                      CasoWord95{"TrasInsertarAtopaASeguinte", {4, 4}, true, {}, {7, 11}},
+                      CasoWord95{"AoFinalNonContinua", {21, 25}, true, {}, {25, 25}},
+                      CasoWord95{"CoincidirCeroEnCalquerMaiuscula", {0, 0}, false, 0, {0, 4}},
+                      CasoWord95{"CoincidirUnPasaACasaMaiuscula", {0, 0}, false, 1, {7, 11}}),
     [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(BuscaWord95, OModoDeMaiusculasVaiNaChamada) {
+    ProcesadorConDocumento procesador("Casa e casa.", {0, 0}, Clase::WordBasic);
+    procesador.obx.WordBasic().EdiciónBuscar({.Buscar = "CASA", .CoincidirMayúsMinús = 0});
+    procesador.obx.WordBasic().EdiciónBuscar({.Buscar = "CASA", .CoincidirMayúsMinús = 1});
+    EXPECT_EQ(procesador.documento().Seleccion(), (Rango{0, 4}));
+    EXPECT_EQ(procesador.Chamadas(),
+              (QStringList{R"(EdiciónBuscar Buscar:="CASA", CoincidirMayúsMinús:=0)",
+                           R"(EdiciónBuscar Buscar:="CASA", CoincidirMayúsMinús:=1)"}));
+}
 
 struct CasoWp8 {
     const char* Nome;
@@ -483,6 +503,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoWp8{"PalabraEnteiraNonDentroDeCasal", "O casal e a casa.", "casa", 1, false, {12, 16}},
         CasoWp8{"SenPalabraEnteiraDentroDeCasal", "O casal e a casa.", "casa", 0, false, {2, 6}}),
     [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(BuscaWp8, DiSeAtopouELeOSeleccionado) {
+    ProcesadorConDocumento procesador("Nós cantábamos e cantá-lo.", {0, 0}, Clase::PerfectScript);
+    FachadaPerfectScript& wp = procesador.obx.PerfectScript();
+    wp.SearchString(QString::fromUtf8("cantá"));
+    EXPECT_TRUE(wp.SearchNext(0));
+    wp.selectword();
+    EXPECT_EQ(wp.EnvSelectedText(), QString::fromUtf8("cantábamos"));
+    EXPECT_TRUE(wp.SearchNext(0));
+    wp.selectword();
+    EXPECT_EQ(wp.EnvSelectedText(), QString::fromUtf8("cantá-lo"));
+    // No more: the selection stays.
+    EXPECT_FALSE(wp.SearchNext(0));
+    EXPECT_EQ(procesador.documento().Seleccion(), (Rango{17, 25}));
+    EXPECT_EQ(procesador.documento().Texto(), QString::fromUtf8("Nós cantábamos e cantá-lo."));
+    EXPECT_EQ(procesador.Chamadas().mid(6), (QStringList{"EnvSelectedText", "SearchNext 0"}));
+}
 
 TEST(BuscaWp8, ABuscaNaSeleccionQuedaNoBloqueESegueOTexto) {
     ProcesadorConDocumento procesador(kDocumento, {0, 24}, Clase::PerfectScript);
@@ -624,6 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         CHAMADA(Clase::WordBasic, "insertar", p.WordBasic().insertar("a")),
         CHAMADA(Clase::PerfectScript, "EnvSelectedTextSize",
                 p.PerfectScript().EnvSelectedTextSize()),
+        CHAMADA(Clase::PerfectScript, "EnvSelectedText", p.PerfectScript().EnvSelectedText()),
         CHAMADA(Clase::PerfectScript, "quit", p.PerfectScript().quit()),
         CHAMADA(Clase::PerfectScript, "SelectAll", p.PerfectScript().SelectAll()),
         CHAMADA(Clase::PerfectScript, "EditCopy", p.PerfectScript().EditCopy()),
