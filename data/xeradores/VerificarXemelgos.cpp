@@ -17,10 +17,10 @@
 #include "data/xeradores/VerificarXemelgos.h"
 
 #include "checking/BaseLexica.h"
+#include "checking/ModSuxestions.h"
 #include "platform/Servizos.h"
 #include "platform/dao/Contrasinal.h"
 #include "speller/libortcli.h"
-#include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QFile>
