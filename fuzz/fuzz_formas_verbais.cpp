@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+// The database, before the first input's clock starts.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    ProgramaFuzz();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     Programa& p = ProgramaFuzz();
     const QString palabra =

@@ -21,7 +21,6 @@
 #include "platform/Servizos.h"
 #include "platform/dao/Contrasinal.h"
 #include "speller/libortcli.h"
-#include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QFile>
