@@ -6,6 +6,9 @@
 
 int ServizosProba::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     Mensaxes.append({texto, estilo, titulo});
+    if (AoMostrarMensaxe) {
+        AoMostrarMensaxe();
+    }
     return vbOK;
 }
 
