@@ -13,11 +13,11 @@
 // speller library and data/vornelt.lex, in a temporary folder.
 
 #include "bench/Instalacion.h"
+#include "checking/ModSuxestions.h"
 #include "checking/drivers/ModWord95.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"
-#include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,9 @@
 // bench_suxestions [--nivel 0|1] [--corrector] FILE: the suggestions of each
 // word of FILE (one a line) and the time each takes.
+// bench_suxestions [--nivel 0|1] --longas: the same for long tokens that the
+// tokenizer hands over whole (a word repeated without blanks, a base64 run,
+// accented vowels, a URL's letters), 100 to 300 characters and one of 800,
+// each time on standard error.
 //
 // Each word goes the Word 95 driver's way at the chosen level (1 when not
 // given): the verdict, which puts the castilianism terms and the verb
@@ -48,8 +52,31 @@ class ServizosBench : public Servizos {
 struct Opcions {
     int16_t Nivel = NivelSuxestionsComplexas;
     bool Corrector = false;
+    bool Longas = false;
     QString Ficheiro;
 };
+
+const QString kUso =
+    QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO | --longas");
+
+// The text repeated up to n characters.
+QString Repetir(const QString& texto, qsizetype n) {
+    QString r;
+    while (r.size() < n) {
+        r += texto;
+    }
+    return r.left(n);
+}
+
+QStringList PalabrasLongas() {
+    return {
+        Repetir(QStringLiteral("casa"), 100),
+        Repetir(QStringLiteral("QWxhZGRpbjpvcGVuIHNlc2FtZQ9x2"), 200),
+        Repetir(QStringLiteral("áéíóú"), 255),
+        Repetir(QStringLiteral("httpswwwexemplogalexemplocantabamos"), 300),
+        Repetir(QStringLiteral("cantabamos"), 800),
+    };
+}
 
 Opcions LerOpcions(const QStringList& argumentos) {
     Opcions o;
@@ -63,14 +90,16 @@ Opcions LerOpcions(const QStringList& argumentos) {
             o.Nivel = static_cast<int16_t>(nivel.toInt());
         } else if (a == QStringLiteral("--corrector")) {
             o.Corrector = true;
+        } else if (a == QStringLiteral("--longas")) {
+            o.Longas = true;
         } else if (o.Ficheiro.isEmpty() && !a.startsWith(QStringLiteral("--"))) {
             o.Ficheiro = a;
         } else {
-            Fallar(QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO"));
+            Fallar(kUso);
         }
     }
-    if (o.Ficheiro.isEmpty()) {
-        Fallar(QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO"));
+    if (o.Ficheiro.isEmpty() == !o.Longas) {
+        Fallar(kUso);
     }
     return o;
 }
@@ -99,7 +128,9 @@ QStringList SuxestionsDoCorrector(Programa& p, const QString& lida) {
 
 int Executar(const QStringList& argumentos) {
     const Opcions o = LerOpcions(argumentos);
-    const QStringList palabras = LerTexto(o.Ficheiro).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList palabras =
+        o.Longas ? PalabrasLongas()
+                 : LerTexto(o.Ficheiro).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     ServizosBench servizos;
     Instalacion instalacion(&servizos);
@@ -124,6 +155,9 @@ int Executar(const QStringList& argumentos) {
                                                    : SuxestionsDoPrograma(p, lista, palabra);
         const double ms = static_cast<double>(reloxo.nsecsElapsed()) / 1e6;
         tempos.push_back(ms);
+        if (o.Longas) {
+            QTextStream(stderr) << palabra.size() << " caracteres: " << qRound(ms) << " ms\n";
+        }
         if (ms > maximo) {
             maximo = ms;
             maisLenta = palabra;

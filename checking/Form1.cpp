@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <optional>
@@ -58,6 +59,51 @@ constexpr int kSenDocumento = 5003;
 constexpr int kContrasinal = 3031;
 
 const QString kNonSePuidoAcceder = QStringLiteral("Non se puido acceder ao obxecto");
+
+// The services while a user action runs. Whatever hands control to the user
+// in the middle of the action (a message, a menu, a modal form) first writes
+// the action's changes so far to the document and shows them in the word
+// processor's window: the user never looks at a document older than the
+// dialog says.
+class ServizosNunhaAccion : public Servizos {
+  public:
+    ServizosNunhaAccion(Servizos& servizos, Documento* documento)
+        : servizos_(servizos), documento_(documento) {}
+
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+        EscribirDocumento();
+        return servizos_.MsgBox(texto, estilo, titulo);
+    }
+    void Beep() override { servizos_.Beep(); }
+    void PorMousePointer(QWidget* forma, int punteiro) override {
+        servizos_.PorMousePointer(forma, punteiro);
+    }
+    int MousePointer(const QWidget* forma) const override { return servizos_.MousePointer(forma); }
+    QAction* PopupMenu(QMenu* menu, QWidget* forma) override {
+        EscribirDocumento();
+        return servizos_.PopupMenu(menu, forma);
+    }
+    int MostrarModal(QDialog* forma) override {
+        EscribirDocumento();
+        return servizos_.MostrarModal(forma);
+    }
+    void PorTextoPortapapeis(const QString& texto) override {
+        servizos_.PorTextoPortapapeis(texto);
+    }
+    QString TextoPortapapeis() const override { return servizos_.TextoPortapapeis(); }
+    void BaleirarPortapapeis() override { servizos_.BaleirarPortapapeis(); }
+    void End() override { servizos_.End(); }
+
+  private:
+    void EscribirDocumento() {
+        if (documento_) {
+            documento_->EscribirAccion();
+        }
+    }
+
+    Servizos& servizos_;
+    Documento* documento_;
+};
 
 // The first field of a sequential file's first line: a quoted text without its
 // quotes, or the text up to the first comma.
@@ -429,7 +475,11 @@ void Form1::ExecutarAccion(const std::function<void()>& pasos, const QString& me
     // user; what was done before a failure stays, and is written too.
     std::optional<ErroExecucion> fallo;
     {
-        AccionDocumento accion(DocumentoProcesador());
+        Documento* documento = DocumentoProcesador();
+        ServizosNunhaAccion servizos(*p_.Servizo, documento);
+        Servizos* propios = std::exchange(p_.Servizo, &servizos);
+        const auto restaurar = qScopeGuard([&] { p_.Servizo = propios; });
+        AccionDocumento accion(documento);
         try {
             pasos();
         } catch (const ErroExecucion& erro) {

@@ -31,6 +31,8 @@ const QString kNomeLongo =
     QStringLiteral("O nome do Diccionario externo ten máis de 50 caracteres: cámbielle o nome");
 const QString kNomeNonGardable = QStringLiteral(
     "O nome do Diccionario externo ten caracteres que non se poden gardar: cámbielle o nome");
+const QString kNomeConBrancos =
+    QStringLiteral("O nome do Diccionario externo comeza ou remata cun espazo: cámbielle o nome");
 const QString kListaChea =
     QStringLiteral("Xa hai 254 Diccionarios externos: elimine algún antes de engadir outro");
 constexpr int kAnchoForma = 5415;
@@ -44,6 +46,11 @@ bool NomeCabe(const QString& nome) {
 }
 bool NomeGardable(const QString& nome) {
     return std::all_of(nome.begin(), nome.end(), [](QChar c) { return codigoAnsi(c) >= 0; });
+}
+// The list compares and opens names without their edge blanks: a file whose
+// name has them could never be opened nor removed.
+bool NomeSenBrancosNasPuntas(const QString& nome) {
+    return Trim(nome) == nome;
 }
 
 }  // namespace
@@ -94,6 +101,7 @@ void Form3Diccionarios::CrearControis() {
     ilsTVWDirectory[ImaxeCd] = imaxe(QStyle::SP_DriveCDIcon);
     ilsTVWDirectory[ImaxeCartafol] = imaxe(QStyle::SP_DirClosedIcon);
     ilsTVWDirectory[ImaxeCartafolAberto] = imaxe(QStyle::SP_DirOpenIcon);
+    AxustarTitulos(this);
     OrdenarTabulacion(this);
 }
 
@@ -242,6 +250,10 @@ void Form3Diccionarios::filFiles_DblClick() {
     }
     if (!NomeGardable(nome)) {
         Avisar(kNomeNonGardable);
+        return;
+    }
+    if (!NomeSenBrancosNasPuntas(nome)) {
+        Avisar(kNomeConBrancos);
         return;
     }
     int libre = 0;

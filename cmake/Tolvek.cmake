@@ -5,13 +5,18 @@ set_property(GLOBAL PROPERTY TOLVEK_CARTAFOLES "")
 set(TOLVEK_DEPENDENCIAS
     Qt6::Core Qt6::Gui Qt6::Widgets PkgConfig::SQLCIPHER ${CMAKE_DL_LIBS})
 
-# tolvek_cartafol(<target>): the folder's sources (every .cpp in it, not in
-# subfolders) as an object library. A folder without sources yet gives an
-# interface library, so adding the first file needs no change here.
+# tolvek_cartafol(<target> [MOC]): the folder's sources (every .cpp in it, not
+# in subfolders) as an object library. A folder without sources yet gives an
+# interface library, so adding the first file needs no change here. MOC: a
+# class of the folder declares Q_OBJECT. Only such folders get the automatic
+# moc step, which the Makefile generators run at every build, even with
+# nothing else to do.
 function(tolvek_cartafol nome)
+  cmake_parse_arguments(PARSE_ARGV 1 opcion "MOC" "" "")
   file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(fontes)
     add_library(${nome} OBJECT ${fontes})
+    set_target_properties(${nome} PROPERTIES AUTOMOC ${opcion_MOC})
     target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${nome} PUBLIC ${TOLVEK_DEPENDENCIAS})
     set_property(GLOBAL APPEND PROPERTY TOLVEK_CARTAFOLES ${nome})

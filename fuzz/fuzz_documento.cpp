@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -115,7 +117,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QString ruta = cartafol.filePath(QStringLiteral("documento.txt"));
     const std::string contido = d.ConsumeRandomLengthString(4096);
     EscribirFicheiro(ruta, QByteArray::fromStdString(contido));
-    Documento documento(ruta);
+    // A file that holds NUL bytes is no text, and is refused; any other opens.
+    const bool texto = contido.find('\0') == std::string::npos;
+    std::unique_ptr<Documento> aberto;
+    try {
+        aberto = std::make_unique<Documento>(ruta);
+    } catch (const ErroExecucion&) {
+        if (texto) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (!texto) {
+        std::abort();
+    }
+    Documento& documento = *aberto;
     if (BytesDoModelo(documento) != QByteArray::fromStdString(contido)) {
         std::abort();
     }

@@ -34,7 +34,7 @@ QFont LetraSansSerif(qreal puntos) {
 
 }  // namespace
 
-Form1Instalar::Form1Instalar(Pelmora& p)
+Form1Instalar::Form1Instalar(ProgramaPelmora& p)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       p_(p) {
@@ -75,6 +75,7 @@ Form1Instalar::Form1Instalar(Pelmora& p)
     Bot1Procesadores->setToolTip(QStringLiteral("Crea/Elimina a barra de botóns"));
     Bot1Sair = CrearControl<QPushButton>(this, "Bot1Sair", QStringLiteral("&Saír"),
                                          {5640, 3120, 1575, 495}, 6);
+    AxustarTitulos(this);
     OrdenarTabulacion(this);
 
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-class Pelmora;
+class ProgramaPelmora;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -18,7 +18,7 @@ class SeguirTrasErro;
 class Form1Instalar : public QDialog {
     Q_OBJECT
   public:
-    explicit Form1Instalar(Pelmora& p);
+    explicit Form1Instalar(ProgramaPelmora& p);
 
     QLabel* Label1;
     std::array<QLabel*, 3> Label2{};  // elements 0 and 2
@@ -40,6 +40,6 @@ class Form1Instalar : public QDialog {
     void Desinstalar();
     void ConWord(SeguirTrasErro& erro, const std::function<void(AplicacionWord&)>& accion);
 
-    Pelmora& p_;
+    ProgramaPelmora& p_;
     bool descargado_ = false;
 };

@@ -1,22 +1,21 @@
 #pragma once
-// Pelmora, the toolbar chooser: the state its handlers share (ModApi) and the
-// program that owns it with its three windows. The splash finds out whether the
-// toolbar is in Word, the chooser (Form1Instalar) installs or removes it, and the
-// progress window (Form2) shows while it does.
+// Pelmora, the toolbar chooser: the state its handlers share (ModApi) and what
+// its windows reach of the program (ProgramaPelmora). The splash finds out
+// whether the toolbar is in Word, the chooser (Form1Instalar) installs or
+// removes it, and the progress window (Form2) shows while it does. The program
+// that owns the windows is Pelmora (Pelmora.h).
 
 #include "platform/procesador/AplicacionWord.h"
 
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <utility>
 
 class Escritorio;
 class Form1Instalar;
 class Servizos;
-class frmSplash;
 
 struct ModApi {
     std::shared_ptr<AplicacionWord> ObxWord;  // the invisible Word started by the splash
@@ -28,37 +27,31 @@ struct ModApi {
     int16_t WordNonCreado = 0;
 };
 
-class Pelmora {
+// What the windows' handlers reach of the program besides the shared state.
+class ProgramaPelmora {
   public:
-    Pelmora(Servizos& servizos, Escritorio& escritorio, CrearWord crearWord);
-    ~Pelmora();
-    Pelmora(const Pelmora&) = delete;
-    Pelmora& operator=(const Pelmora&) = delete;
-
-    // Shows the splash and runs its start-up; false when the program ended there.
-    bool Arrancar();
+    ProgramaPelmora(Servizos& servizos, Escritorio& escritorio, CrearWord crearWord)
+        : Servizo(servizos), Escritorio_(escritorio), CrearObxWord(std::move(crearWord)) {}
+    virtual ~ProgramaPelmora() = default;
+    ProgramaPelmora(const ProgramaPelmora&) = delete;
+    ProgramaPelmora& operator=(const ProgramaPelmora&) = delete;
 
     // The chooser, loaded at its first access (the splash sets its check box).
-    Form1Instalar& Instalar();
-    frmSplash* Splash() const;  // null once unloaded
-
+    virtual Form1Instalar& Instalar() = 0;
     // End: the program ends once the running handler returns.
-    void End();
-    bool Rematado() const { return rematado_; }
-    // Called at End (the program's main quits its event loop there).
-    std::function<void()> AoRematar;
+    virtual void End() = 0;
+    // An early exit: the splash is unloaded, the message (critical icon) is
+    // shown, and the program ends. The splash is gone once this returns, so a
+    // handler of the splash that calls it must not touch the splash again.
+    virtual void Rematar(const QString& mensaxe) = 0;
 
     Servizos& Servizo;
     Escritorio& Escritorio_;
     CrearWord CrearObxWord;
     ModApi Api;
-
-  private:
-    QPointer<frmSplash> splash_;
-    std::unique_ptr<Form1Instalar> instalar_;
-    bool rematado_ = false;
 };
 
-// Fills Api.RutasInstalador(1) from the App Paths value; when that gives no
-// folder, unloads the splash, says so and ends the program (false).
-bool ObterRutaPrograma(Pelmora& p, const QString& rutaWindows);
+// Fills api.RutasInstalador(1) from the App Paths value: the value without its
+// last ten characters ("Tolvek.exe"), empty when it is that short or unreadable.
+// False when it gives no folder; the caller then ends the program.
+bool ObterRutaPrograma(ModApi& api, const QString& rutaWindows);

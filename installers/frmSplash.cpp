@@ -18,12 +18,11 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Corvane Tolvek");
 constexpr uint32_t kTamanoBufferWindows = 256;
 
 }  // namespace
 
-frmSplash::frmSplash(Pelmora& p) : QDialog(nullptr, Qt::SplashScreen), p_(p) {
+frmSplash::frmSplash(ProgramaPelmora& p) : QDialog(nullptr, Qt::SplashScreen), p_(p) {
     setObjectName(QStringLiteral("frmSplash"));
     PorLetraOrixinal(this);
     setFixedSize(Pixels(7710), Pixels(4710));
@@ -53,9 +52,7 @@ void frmSplash::Descargar() {
 }
 
 bool frmSplash::Rematar(const QString& mensaxe) {
-    Descargar();
-    p_.Servizo.MsgBox(mensaxe, EstiloMsgBox::vbCritical, kTitulo);
-    p_.End();
+    p_.Rematar(mensaxe);
     return false;
 }
 
@@ -75,11 +72,11 @@ bool frmSplash::frmSplash_Activate() {
 
     LabelMensaxe->setText(QStringLiteral("Iniciando Instalación ..."));
     repaint();
-    if (!ObterRutaPrograma(p_, api.RutaWindows)) {
-        return false;
+    if (!ObterRutaPrograma(api, api.RutaWindows)) {
+        return Rematar(QStringLiteral("Non se atopa o arquivo de configuración. "));
     }
 
-    if (p_.Escritorio_.FindWindowA(QStringLiteral("OpusApp"))) {
+    if (ProcesadorAberto()) {
         return Rematar(
             QStringLiteral("Debe ter os procesadores de textos pechados. A aplicación pecharase."));
     }
@@ -98,9 +95,20 @@ bool frmSplash::frmSplash_Activate() {
     }
 
     LabelMensaxe->setText(QStringLiteral("Cargando aplicación de Instalación..."));
+    ProgramaPelmora& p = p_;
     Descargar();
-    p_.Instalar().show();
+    p.Instalar().show();
     return true;
+}
+
+bool frmSplash::ProcesadorAberto() {
+    try {
+        return p_.Escritorio_.FindWindowA(QStringLiteral("OpusApp")) != nullptr;
+    } catch (const ErroExecucion&) {
+        // A word processor that runs with a document it cannot open is open
+        // all the same.
+        return true;
+    }
 }
 
 void frmSplash::DetectarBarra() {

@@ -5,13 +5,13 @@
 
 #include <QDialog>
 
-class Pelmora;
+class ProgramaPelmora;
 class QLabel;
 
 class frmSplash : public QDialog {
     Q_OBJECT
   public:
-    explicit frmSplash(Pelmora& p);
+    explicit frmSplash(ProgramaPelmora& p);
 
     QLabel* Picture1;
     QLabel* Label1;
@@ -26,9 +26,12 @@ class frmSplash : public QDialog {
     void Descargar();
 
   private:
-    // The splash goes and the message is shown; then the program ends.
+    // The splash goes and the message is shown; then the program ends. The
+    // splash is destroyed by then: the handler returns at once.
     bool Rematar(const QString& mensaxe);
     void DetectarBarra();
+    // A window of class "OpusApp" exists: Word is running.
+    bool ProcesadorAberto();
 
-    Pelmora& p_;
+    ProgramaPelmora& p_;
 };

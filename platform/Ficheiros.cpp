@@ -16,7 +16,10 @@ void FileCopy(const QString& orixe, const QString& destino) {
     }
     QFile fonte(orixe);
     QSaveFile copia(destino);
-    if (!fonte.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly)) {
+    // The mode is set on the temporary file, so that the copy is never readable
+    // by others, not even for a moment.
+    if (!fonte.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly) ||
+        !copia.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         throw ErroExecucion(ErroAccesoRuta);
     }
     while (!fonte.atEnd()) {

@@ -5,6 +5,8 @@
 
 // FileCopy: copies a file, replacing the target. The copy is written beside
 // the target under a temporary name and put in its place only when whole, so
-// a failure leaves the target as it was and nothing half-written. Raises 53
-// when the source is missing and 75 when a file cannot be read or written.
+// a failure leaves the target as it was and nothing half-written. The copy is
+// the owner's only (mode 0600), whatever the source's or the old target's mode,
+// as the program's data files are. Raises 53 when the source is missing and 75
+// when a file cannot be read or written.
 void FileCopy(const QString& orixe, const QString& destino);

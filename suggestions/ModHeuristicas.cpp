@@ -1,12 +1,13 @@
 #include "suggestions/ModHeuristicas.h"
 
+#include "checking/ModSuxestions.h"
 #include "platform/Ansi.h"
-#include "platform/ErroExecucion.h"
-
 #include "platform/CadeasVb.h"
+#include "platform/ErroExecucion.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -21,49 +22,6 @@ const QStringList kCreditos = {
 };
 
 }  // namespace
-
-bool ExisteEnSuxestions(const Programa& p, const QString& candidato) {
-    return p.Suxestions.contains(candidato.toLower());
-}
-
-void EngadirSuxestion(Programa& p, const QString& suxestion) {
-    p.Suxestions.resize(p.NumSuxestions + 1);
-    p.Suxestions[p.NumSuxestions] = suxestion;
-    ++p.NumSuxestions;
-}
-
-void BaleirarSuxestions(Programa& p) {
-    p.UltimoCastelanismo.clear();
-    p.Suxestions = QStringList{QString()};
-    p.NumSuxestions = 0;
-    p.UltimaSuxestionMarcada = -1;
-}
-
-bool BuscarCastelanismo(Programa& p, const QString& palabra) {
-    if (p.NivelSuxestions == NivelSuxestionsNingunha) {
-        return false;
-    }
-    const QString lw = palabra.toLower();
-    BaleirarSuxestions(p);
-    if (p.NivelSuxestions == NivelSuxestionsSimples) {
-        return false;
-    }
-    dao::Recordset& dubidas = *p.TaboaDubidas;
-    dubidas.Seek(QStringLiteral("="), lw);
-    if (dubidas.NoMatch()) {
-        return false;
-    }
-    bool atopado = false;
-    // The seek ignores case; the rows of the word are those equal to it exactly.
-    while (!dubidas.EOF_() && dubidas.Fields(QStringLiteral("termocastelan")).Value() == lw) {
-        EngadirSuxestion(p, dubidas.Fields(QStringLiteral("termogalego")).Value().Texto());
-        ++p.UltimaSuxestionMarcada;
-        p.UltimoCastelanismo = palabra;
-        atopado = true;
-        dubidas.MoveNext();
-    }
-    return atopado;
-}
 
 void QuitarGuionsExtremos(QString& palabra) {
     const QChar guion = QLatin1Char('-');
@@ -301,6 +259,9 @@ int FilaSubstitucionDe(const QString& c) {
 
 QString Unir(const QStringList& letras, int desde, int ata) {
     QString r;
+    // A letter is one character but for those beyond 16 bits: a long word's
+    // thousands of candidates are built without growing each one many times.
+    r.reserve(std::max(ata - desde + 1, 0));
     for (int i = desde; i <= ata; ++i) {
         r += letras[i];
     }
@@ -309,8 +270,11 @@ QString Unir(const QStringList& letras, int desde, int ata) {
 
 void EngadirCandidata(Programa& p, const QString& candidata) {
     EstadoModHeuristicas& m = p.ModHeuristicas;
+    // A word of some 800 letters makes more candidates than the count holds:
+    // those made so far are validated, the rest are never made, and the check
+    // goes on.
     if (m.NumCandidatas == std::numeric_limits<int16_t>::max()) {
-        throw ErroExecucion(ErroDesbordamento);
+        return;
     }
     if (m.NumCandidatas == 0) {
         m.Candidatas = QStringList{candidata};

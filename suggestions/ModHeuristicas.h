@@ -1,25 +1,10 @@
 #pragma once
-// The common suggestion list of the current rejected word: the test every
-// appender makes, the append, the castilianism lookup that resets the list, and
-// the hyphen trim the drivers apply to every word.
+// The hyphen trim the drivers apply to every word, the display of the common
+// suggestion list, and the heuristic generator.
 
 #include "checking/Programa.h"
 
 class QListWidget;
-
-// True when the candidate, lower-cased, equals an item exactly.
-bool ExisteEnSuxestions(const Programa& p, const QString& candidato);
-
-// Appends one item at NumSuxestions (the array shrinks or grows to hold just
-// the items appended since the reset).
-void EngadirSuxestion(Programa& p, const QString& suxestion);
-
-// Empties the list as a new word does: one empty item, counters reset.
-void BaleirarSuxestions(Programa& p);
-
-// At levels 0 and 1 resets the list; at level 1 puts the Galician terms of a
-// castilianism into it, marked, and answers whether the word is one.
-bool BuscarCastelanismo(Programa& p, const QString& palabra);
 
 // Removes one leading hyphen, and a trailing one when it is the word's only
 // other hyphen.

@@ -1,9 +1,9 @@
 #include "suggestions/ModPalabras.h"
 
+#include "checking/ModSuxestions.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
-#include "suggestions/ModHeuristicas.h"
 
 #include <cstdlib>
 

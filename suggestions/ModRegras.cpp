@@ -1,8 +1,8 @@
 #include "suggestions/ModRegras.h"
 
+#include "checking/ModSuxestions.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
-#include "suggestions/ModHeuristicas.h"
 
 namespace {
 

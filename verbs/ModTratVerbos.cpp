@@ -1,10 +1,10 @@
 #include "verbs/ModTratVerbos.h"
 
+#include "checking/ModSuxestions.h"
 #include "checking/Programa.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"
-#include "suggestions/ModHeuristicas.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -479,11 +479,26 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
     // when the user asked for complex suggestions.
     const bool dubidas =
         p.NivelSuxestions == NivelSuxestionsComplexas && modo == ModoPalabraDocumento;
+    // A split whose ending is longer than every ending of the table finds
+    // none: only the doubt table is asked about it, so that a long word costs
+    // about as many seeks as a short one. Lengths in characters, as the table
+    // counts them.
+    const qsizetype maximaDesinencia =
+        p.TaboaDesinencias->LonxitudeMaximaClave().value_or(palabra.size());
+    qsizetype lonxitude = 0;
     for (qsizetype i = palabra.size(); i >= 2; --i) {
+        if (!(palabra[i - 1].isHighSurrogate() && i < palabra.size() &&
+              palabra[i].isLowSurrogate())) {
+            ++lonxitude;
+        }
+        const bool longa = lonxitude > maximaDesinencia;
+        if (longa && !dubidas) {
+            break;
+        }
         // Most splits end in no ending: their root is made only when needed.
         const QStringView raizDaPalabra = QStringView(palabra).left(i - 1);
         const QString desinencia = palabra.mid(i - 1);
-        if (BuscarDesinencia(p, desinencia)) {
+        if (!longa && BuscarDesinencia(p, desinencia)) {
             const QString raiz = raizDaPalabra.toString();
             if (BuscarRaiz(p, raiz) || BuscarRaizAcentuada(p, raiz)) {
                 r.EngadirSeNova(raiz, desinencia, false);

@@ -2,6 +2,7 @@
 
 #include "checking/Form1.h"
 #include "checking/ModDicExternos.h"
+#include "checking/ModSuxestions.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"

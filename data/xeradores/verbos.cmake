@@ -29,19 +29,21 @@ set(verbos_fontes
 set(verbos_saida ${CMAKE_CURRENT_BINARY_DIR}/verbos)
 set(verbos_filas ${verbos_saida}/raices.tsv ${verbos_saida}/desinencias.tsv ${verbos_saida}/dubidas.tsv)
 set(verbos_formas ${verbos_saida}/formas.tsv)
+set(verbos_cliticas ${verbos_saida}/cliticas.tsv)
 set(verbos_excepcions ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verbos-excepcions.txt)
 set(verbos_selo ${verbos_saida}/verificado.selo)
 
 add_custom_command(
-  OUTPUT ${verbos_filas} ${verbos_formas}
+  OUTPUT ${verbos_filas} ${verbos_formas} ${verbos_cliticas}
   COMMAND Python3::Interpreter -B ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verbos.py ${verbos_dic} ${verbos_saida}
   DEPENDS ${verbos_fontes} ${verbos_dic} ${verbos_lex}
   COMMENT "Generating the verb rows from ${verbos_dic}"
   VERBATIM)
 
-add_executable(verificar-verbos ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verificar-verbos.cpp)
+add_executable(verificar-verbos ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verificar-verbos.cpp
+                                ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/VerificarXemelgos.cpp)
 target_include_directories(verificar-verbos PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(verificar-verbos PRIVATE ortcli Qt6::Core)
+target_link_libraries(verificar-verbos PRIVATE ortcli tolvek_nucleo Qt6::Core)
 
 add_custom_command(
   OUTPUT ${verbos_selo}
@@ -56,3 +58,8 @@ list(APPEND cargas_volga
      "xdesinencias do mundo mundial=${verbos_saida}/desinencias.tsv"
      "dubidas verbos=${verbos_saida}/dubidas.tsv")
 list(APPEND dependencias_volga ${verbos_filas} ${verbos_selo})
+
+# The accent-twin check needs the built database: data/CMakeLists.txt runs it
+# after volga.lqd, with these files.
+set(verbos_excepcions_xemelgos ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verbos-xemelgos.txt)
+set(verbos_selo_xemelgos ${verbos_saida}/xemelgos.selo)

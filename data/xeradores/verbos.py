@@ -32,6 +32,9 @@ OBXECTO_DIRECTO = ("o", "a", "os", "as")
 TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
 CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL}
 TIPO_CALQUERA = "tip"
+# The endings of the older spelling with a hyphen (cantá-lo): no category holds
+# this letter, so they agree only when the hyphen was written.
+TIPO_CON_GUION = "g"
 
 # Pronoun codes of the endings ("pronome").
 SEN_PRONOME, CON_PRONOME, AMBIGUA = 0, 1, 2
@@ -42,13 +45,16 @@ TEMPOS_CON_CLITICO = P.TEMPOS_PERSOAIS + [P.IMPERATIVO, P.XERUNDIO]
 
 
 def persoas(tempo, texto):
-    """The forms of one tense line, with their person numbers; '-' holds no form."""
+    """The forms of one tense line, with their person numbers; '-' holds no
+    form, and '/' parts two forms of one person."""
     formas = texto.split()
     if tempo == P.PARTICIPIO:
-        return list(zip((3, 3, 6, 6), formas))  # masculine, feminine; singular, plural
-    if tempo == P.XERUNDIO:
-        return [(3, formas[0])]
-    return [(n + 1, f) for n, f in enumerate(formas) if f != "-"]
+        lista = list(zip((3, 3, 6, 6), formas))  # masculine, feminine; singular, plural
+    elif tempo == P.XERUNDIO:
+        lista = [(3, formas[0])]
+    else:
+        lista = [(n + 1, f) for n, f in enumerate(formas) if f != "-"]
+    return [(n, forma) for n, f in lista for forma in f.split("/")]
 
 
 # ---------------------------------------------------------------- clitics
@@ -195,14 +201,15 @@ def triplas(paradigma):
             if not (tempo == P.IMPERATIVO and persoa == 2 and d == presente3)]
 
 
-def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo):
-    """The endings of one paradigm, plain and with clitics; raiz_modelo stands
-    for any root of it when the stress is placed."""
+def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo, simples=True):
+    """The endings of one paradigm, with clitics and, when simples, plain;
+    raiz_modelo stands for any root of it when the stress is placed."""
     for tempo, persoa, desinencia in formas:
         clase = clase_de(tempo, persoa, desinencia)
         tonica_raiz = raiz_tonica(raiz_modelo, desinencia)
-        taboas.lectura(desinencia, conxugacion, clase, SEN_PRONOME, persoa, tempo,
-                       TIPO_CALQUERA, SIMPLE, tonica_raiz)
+        if simples:
+            taboas.lectura(desinencia, conxugacion, clase, SEN_PRONOME, persoa, tempo,
+                           TIPO_CALQUERA, SIMPLE, tonica_raiz)
         if tempo not in TEMPOS_CON_CLITICO:
             continue
         for clitico in CLITICOS:
@@ -213,13 +220,15 @@ def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo):
                 continue
             tipo = TRANSITIVO if any(clitico.endswith(a) for a in OBXECTO_DIRECTO) else TIPO_CALQUERA
             resto = forma[len(raiz_modelo):]
-            acento_raiz = forma[: len(raiz_modelo)] != raiz_modelo
+            # The root is stressed when it takes the accent or has it (í-alle).
+            acento_raiz = forma[: len(raiz_modelo)] != raiz_modelo or any(
+                c in "áéíóú" for c in raiz_modelo)
             taboas.lectura(resto, conxugacion, clase, CON_PRONOME, persoa, tempo, tipo,
                            CON_CLITICO, acento_raiz)
             antiga = forma_antiga(raiz_modelo + desinencia, clitico)
             if antiga is not None:
                 taboas.lectura(antiga[len(raiz_modelo):], conxugacion, clase, CON_PRONOME,
-                               persoa, tempo, tipo, CON_CLITICO, False)
+                               persoa, tempo, TIPO_CON_GUION, CON_CLITICO, False)
 
 
 def clase_regular(conxugacion):
@@ -254,9 +263,10 @@ def aplicar_ortografia(raiz, regras):
 
 def alternancia_vocalica(verbo, raiz):
     """The kind of vowel alternation of an -ir verb and its other stem, from the
-    stems the dictionary names beside the infinitive."""
-    for alt in verbo.alternativas:
-        if alt == verbo.infinitivo or sen_acentos(alt) != alt or len(alt) != len(verbo.infinitivo):
+    stems the dictionary names beside the infinitive, also when it names the
+    other stem only with its accent (cómprir beside cumprir)."""
+    for alt in OrderedDict.fromkeys(sen_acentos(a) for a in verbo.alternativas):
+        if alt == verbo.infinitivo or len(alt) != len(verbo.infinitivo):
             continue
         diferenzas = [(a, b) for a, b in zip(verbo.infinitivo, alt) if a != b]
         if len(diferenzas) != 1 or not alt.endswith("ir"):
@@ -270,6 +280,21 @@ def alternancia_vocalica(verbo, raiz):
         if (de, a) in (("u", "o"),):
             return "subir", outra
     return None, None
+
+
+def raiz_alterna_er(verbo):
+    """The other stem of an -er verb that takes it before a and o (vall-o,
+    vall-a beside val-es), when every stem the dictionary names is the
+    infinitive or that one (valer: valler, váler, váller)."""
+    raiz = verbo.infinitivo[:-2]
+    outras = {sen_acentos(a)[:-2] for a in verbo.alternativas} - {raiz}
+    if len(outras) != 1:
+        return None
+    outra = outras.pop()
+    if len(outra) == len(raiz) + 1 and outra.startswith(raiz) and all(
+            a.endswith("er") for a in verbo.alternativas):
+        return outra
+    return None
 
 
 def alternativas_irregulares(verbo):
@@ -318,17 +343,27 @@ def engadir_regular(taboas, verbo, conxugacion, omitidos):
         elif alternativas_irregulares(verbo):
             omitidos.append(verbo.infinitivo)
             return
+    elif conxugacion == P.CONX_ER and raiz_alterna_er(verbo):
+        clases[P.CLASE_ALTERNA] = raiz_alterna_er(verbo)
     elif conxugacion != P.CONX_AR and alternativas_irregulares(verbo):
         # -ar has no irregular verb besides estar and dar; another stem the
         # dictionary names for one (abicar, abíchar) is no conjugation of it.
+        omitidos.append(verbo.infinitivo)
+        return
+    if conxugacion == P.CONX_ER_VOGAL and verbo.terceira:
         omitidos.append(verbo.infinitivo)
         return
     regras = P.ORTOGRAFIA_AR if conxugacion == P.CONX_AR else P.ORTOGRAFIA_ER_IR
     clases[P.CLASE_ALTERNA] = aplicar_ortografia(clases[P.CLASE_ALTERNA], regras)
     por_raiz = OrderedDict()
     for clase in sorted(clases):
+        if conxugacion == P.CONX_ER_VOGAL:
+            codigo = P.CLASES_ER_VOGAL[clase]
+        else:
+            codigo = P.CLASE_TERCEIRA[clase] if verbo.terceira else clase
         por_raiz.setdefault(clases[clase], "")
-        por_raiz[clases[clase]] += P.CLASE_TERCEIRA[clase] if verbo.terceira else clase
+        if codigo not in por_raiz[clases[clase]]:
+            por_raiz[clases[clase]] += codigo
     principal = P.RAIZ_EN_HIATO.get(verbo.infinitivo) or acentuada_do_dicionario(verbo, raiz)
     if principal is None:
         principal = raiz_acentuada(raiz, DESINENCIA_TONICA[conxugacion])
@@ -399,28 +434,44 @@ def clases_irregulares(usos):
             tipo = "forte"
         else:
             tipo = "mesturada"
-        for tipo in (tipo, "mesturada", "atona", "presente"):
-            if libres[tipo]:
-                break
+        if tipo == "forte" and not libres[tipo] and cliticos_acentuados(talo, formas):
+            conx, codigo = P.CONX_ACENTO_CON_CLITICO, P.CLASE_ACENTO_CON_CLITICO
         else:
-            sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
-        codigo = libres[tipo].pop(0)
-        lista.append((codigo, list(formas), talo))
+            for tipo in (tipo, "mesturada", "atona", "presente"):
+                if libres[tipo]:
+                    break
+            else:
+                sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
+            conx, codigo = P.CONX_IRREGULAR, libres[tipo].pop(0)
+        lista.append((conx, codigo, list(formas), talo))
         for prefixo, modelo, raiz in chaves:
-            por_uso.setdefault((prefixo, modelo), []).append((raiz, codigo, list(formas)))
+            por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
     return por_uso, lista
 
 
+def cliticos_acentuados(talo, formas):
+    """Whether every form of the stem with a clitic carries a written accent."""
+    for tempo, _, desinencia in formas:
+        if tempo not in TEMPOS_CON_CLITICO:
+            continue
+        for clitico in CLITICOS:
+            forma = engadir_cliticos(talo + desinencia, clitico)
+            if forma is not None and not any(c in "áéíóú" for c in forma):
+                return False
+    return True
+
+
 def engadir_irregular(taboas, clases, verbo, prefixo, modelo):
-    for raiz, codigo, formas in clases[(prefixo, modelo)]:
+    for raiz, conx, codigo, formas in clases[(prefixo, modelo)]:
         tonicas = [d for t, p, d in formas if raiz_tonica(raiz, d)]
         acentuada = raiz_acentuada(raiz, tonicas[0]) if tonicas else None
-        taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IRREGULAR, codigo, verbo.infinitivo))
+        taboas.raices.append((raiz, acentuada, verbo.categoria, 0, conx, codigo, verbo.infinitivo))
 
 
 def engadir_paradigmas_irregulares(taboas, grupos):
-    for codigo, formas, talo in grupos:
-        engadir_paradigma(taboas, P.CONX_IRREGULAR, lambda *_, c=codigo: c, formas, talo)
+    for conx, codigo, formas, talo in grupos:
+        engadir_paradigma(taboas, conx, lambda *_, c=codigo: c, formas, talo,
+                          simples=conx == P.CONX_IRREGULAR)
 
 
 def modelo_irregular(verbo):
@@ -457,12 +508,16 @@ def construir(verbos):
     for verbo in verbos.values():
         if not verbo.defectivo and modelo_irregular(verbo):
             irregulares[verbo.infinitivo] = modelo_irregular(verbo)
+    # A defective verb is carried only when it has the third persons alone
+    # (acontecer, ocorrer), which the class codes of the regular roots mark;
+    # the stems of the irregular models have no such codes.
     clases, grupos = clases_irregulares(OrderedDict.fromkeys(irregulares.values()))
     engadir_paradigmas_irregulares(taboas, grupos)
 
     for verbo in verbos.values():
         inf = verbo.infinitivo
-        if verbo.defectivo or inf in P.NON_COMPOSTOS:
+        if inf in P.NON_COMPOSTOS or (verbo.defectivo and (
+                not verbo.terceira or modelo_irregular(verbo))):
             omitidos.append(inf)  # each has its own gaps
             continue
         if inf in irregulares:
@@ -480,7 +535,37 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
+    taboas.raices = unir_raices(taboas.raices)
     return taboas, omitidos
+
+
+def unir_raices(raices):
+    """One row per root, conjugation and class: verbs that share a model and
+    prefix (pór and poñer, compor and compoñer) share their stems, which as
+    several rows would send every form of them through the pairing of
+    several verbs."""
+    unidas = OrderedDict()
+    for fila in raices:
+        raiz, acentuada, categoria, modelo, conx, clase, infinitivo = fila
+        chave = (raiz, conx, clase)
+        if chave in unidas:
+            vella = unidas[chave]
+            letras = "".join(c for c in "tip" if c in vella[2] + categoria)
+            unidas[chave] = vella[:2] + (letras,) + vella[3:]
+        else:
+            unidas[chave] = fila
+    return con_guion_nas_compartidas(list(unidas.values()))
+
+
+def con_guion_nas_compartidas(raices):
+    """A root of several rows (comprar and cumprir: compr) pairs with an ending
+    by the verb type of each row, which the type of the older spelling's
+    endings never shares: its transitive rows take that type too, so that
+    comprá-lo is still read, at the cost of comprálo. The letter goes only to
+    categories with t, which the rules never read as a whole."""
+    compartidas = compartidas_de(raices)
+    return [r[:2] + (r[2] + TIPO_CON_GUION,) + r[3:]
+            if r[0] in compartidas and TRANSITIVO in r[2] else r for r in raices]
 
 
 def filas_desinencias(taboas):
@@ -490,9 +575,18 @@ def filas_desinencias(taboas):
     take every position class, so its readings are judged together; each class
     of the irregular stems is a stem of its own."""
     grupos = OrderedDict()
+    antigas = OrderedDict()
     for (texto, conx, clase), lecturas in taboas.lecturas.items():
         chave = (texto, conx, clase if conx == P.CONX_IRREGULAR else "")
-        grupos.setdefault(chave, []).extend((clase, l) for l in lecturas)
+        for l in lecturas:
+            if l[3] == TIPO_CON_GUION:
+                antigas.setdefault(texto, []).append((conx, clase, l))
+            else:
+                grupos.setdefault(chave, []).append((clase, l))
+    # An ending of the older spelling that is also a current one (saí-lo,
+    # saílo) can be one row only: the hyphen is asked of both.
+    for chave in [k for k in grupos if k[0] in antigas]:
+        antigas[chave[0]].extend((chave[1], clase, l) for clase, l in grupos.pop(chave))
     filas = []
     for (texto, conx, _), lecturas in grupos.items():
         atonas = sorted(((c, l) for c, l in lecturas if not l[5]), key=lambda x: (x[1][2], x[1][1]))
@@ -521,7 +615,23 @@ def filas_desinencias(taboas):
                 unidas[chave] = "".join(sorted(unidas[chave] + conx))
         else:
             unidas[chave] = conx
-    return [(k[0], conx, k[1], k[2], k[3], k[4], k[5], k[6]) for k, conx in unidas.items()]
+    modernas = [(k[0], conx, k[1], k[2], k[3], k[4], k[5], k[6]) for k, conx in unidas.items()]
+    return modernas + filas_con_guion(antigas)
+
+
+def filas_con_guion(antigas):
+    """One row per ending of the older spelling. Its verb type agrees only
+    after a hyphen, and the pairing of the verb rows asks the verb type of
+    every row of an ending that has several: so each such ending is one row,
+    with every conjugation and class of its readings (on an ending with an
+    accent the agreement rules ask no tense or person)."""
+    filas = []
+    for texto, lecturas in antigas.items():
+        conx = "".join(sorted({c for c, _, _ in lecturas}))
+        clase = "".join(sorted({letra for _, k, _ in lecturas for letra in k}))
+        pronome, persoa, tempo, _, composicion, _ = lecturas[0][2]
+        filas.append((texto, conx, pronome, persoa, tempo, TIPO_CON_GUION, composicion, clase))
+    return filas
 
 
 def acento_requirido(conx, modelo, pronome, tempo, persoa, desinencia):
@@ -552,6 +662,44 @@ def formas_sen_cliticos(taboas, filas):
                     continue
                 formas.setdefault(r + texto, (r, texto, infinitivo))
     return formas
+
+
+def formas_con_cliticos(taboas, filas):
+    """The strings of the accent-twin check, "string<TAB>kind": "c" for a root
+    of each kind of verb row (conjugation, class, model, accented root,
+    category, shared root) with every ending with clitics that its codes pair
+    with, written with the plain root and with the accented one; "g" for every
+    root with the endings of the older spelling, written without the hyphen."""
+    por_conx_clase = {}
+    for texto, conx, pronome, persoa, tempo, tipo, composicion, clase in filas:
+        if pronome == SEN_PRONOME:
+            continue
+        for c in conx:
+            for letra in clase:
+                por_conx_clase.setdefault((c, letra), OrderedDict())[texto] = tipo == TIPO_CON_GUION
+    compartidas = compartidas_de(taboas.raices)
+    vistas = set()
+    formas = OrderedDict()
+    for raiz, acentuada, categoria, modelo, conx, clase, _ in taboas.raices:
+        clave = (conx, clase, modelo, acentuada is None, categoria, raiz in compartidas)
+        representante = clave not in vistas
+        vistas.add(clave)
+        for letra in clase:
+            for texto, con_guion in por_conx_clase.get((conx, letra), {}).items():
+                if con_guion:
+                    formas.setdefault(raiz + texto, "g")
+                elif representante:
+                    for r in (raiz, acentuada):
+                        if r is not None:
+                            formas.setdefault(r + texto, "c")
+    return formas
+
+
+def compartidas_de(raices):
+    contas = {}
+    for r in raices:
+        contas[r[0]] = contas.get(r[0], 0) + 1
+    return {r for r, n in contas.items() if n > 1}
 
 
 def escribir(ruta, filas):
@@ -595,6 +743,7 @@ def main():
     escribir(os.path.join(saida, "desinencias.tsv"), desinencias)
     escribir(os.path.join(saida, "dubidas.tsv"), dubidas)
     escribir(os.path.join(saida, "formas.tsv"), [(f,) + v for f, v in formas.items()])
+    escribir(os.path.join(saida, "cliticas.tsv"), formas_con_cliticos(taboas, desinencias).items())
     escribir(os.path.join(saida, "omitidos.txt"), [(v,) for v in omitidos])
     print(f"verbos: {len(verbos)} no dicionario, {len(omitidos)} sen modelo; "
           f"{len(taboas.raices)} raices, {len(desinencias)} desinencias, {len(dubidas)} dubidas")

@@ -56,7 +56,8 @@ def _vogal_tonica_do_nucleo(palabra, nucleo):
     fortes = [i for i in nucleo if palabra[i] in FORTES]
     if fortes:
         return fortes[0]
-    return nucleo[-1]  # iu, ui: the second
+    # iu, ui: the i (partíuno, cuídame)
+    return next((i for i in nucleo if palabra[i] in "ií"), nucleo[-1])
 
 
 def tonica(palabra):
@@ -98,7 +99,11 @@ def precisa_acento(palabra, i):
 
 
 def acentuar(palabra, i):
-    """The word with its stress on i, written or not as the rules say."""
+    """The word with its stress on i, written or not as the rules say. An
+    accented i or u beside another vowel marks a hiatus that the letters alone
+    do not show (constr-uír): it keeps its accent (construílo, construírme)."""
+    if palabra[i] in "íú" and any(0 <= j < len(palabra) and palabra[j] in VOGAIS for j in (i - 1, i + 1)):
+        return palabra
     sen = palabra[:i] + palabra[i].translate(SEN_ACENTO) + palabra[i + 1:]
     if precisa_acento(sen, i):
         return sen[:i] + sen[i].translate(CON_ACENTO) + sen[i + 1:]

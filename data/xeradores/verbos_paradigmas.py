@@ -156,8 +156,17 @@ def clase_posicion(conxugacion, tempo, persoa, desinencia):
     return CLASE_NORMAL
 
 
+# -er after a vowel: the agreement rules check the root's accent before a
+# clitic only for the classes "¿" and "?". The root as in the infinitive
+# (ca-es, ca-e) takes the first, the root before a or o (cai-o) the second; a
+# verb with third persons only would need two codes more, which there are not.
+CLASES_ER_VOGAL = {CLASE_NORMAL: "¿", CLASE_RIZOTONICA: "¿", CLASE_ALTERNA: "?"}
+
+
 def clase_desinencia(conxugacion, tempo, persoa, desinencia):
     clase = clase_posicion(conxugacion, tempo, persoa, desinencia)
+    if conxugacion == CONX_ER_VOGAL:
+        return CLASES_ER_VOGAL[clase]
     if persoa in (3, 6) and tempo != IMPERATIVO:
         clase += CLASE_TERCEIRA[clase]
     return clase
@@ -179,7 +188,8 @@ ALTERNANCIAS = {
 }
 
 # Irregular models. Each tense lists six forms ("-" where none), cut as
-# "stem|ending"; a one-letter form (é) has no cut and no row. The stems of all
+# "stem|ending", two forms of one person apart by "/" (pór and poñer share
+# the model); a one-letter form (é) has no cut and no row. The stems of all
 # models that take the same set of endings share one class code, chosen among
 # the codes whose agreement rules fit where the stress of their forms lies
 # (see CLASES_IRREXULARES).
@@ -216,7 +226,8 @@ IRREGULARES = {
     },
     "ir": {
         PRESENTE: "v|ou v|as v|ai i|mos i|des v|an",
-                PRETERITO: "f|un f|uches f|oi f|omos f|ostes f|oron",
+        COPRETERITO: "í|a í|as í|a i|amos i|ades í|an",
+        PRETERITO: "f|un f|uches f|oi f|omos f|ostes f|oron",
         ANTEPRETERITO: "f|ora f|oras f|ora f|oramos f|orades f|oran",
         FUTURO: "i|rei i|rás i|rá i|remos i|redes i|rán",
         POSPRETERITO: "i|ría i|rías i|ría i|riamos i|riades i|rían",
@@ -459,10 +470,11 @@ IRREGULARES = {
         POSPRETERITO: "p|oría p|orías p|oría p|oriamos p|oriades p|orían",
         PRESENTE_SUBX: "poñ|a poñ|as poñ|a poñ|amos poñ|ades poñ|an",
         PRETERITO_SUBX: "pux|ese pux|eses pux|ese pux|ésemos pux|ésedes pux|esen",
-        INFINITIVO: "p|ór p|ores p|ór p|ormos p|ordes p|oren",
+        INFINITIVO: "p|ór/poñ|er p|ores/poñ|eres p|ór/poñ|er p|ormos/poñ|ermos p|ordes/poñ|erdes "
+                    "p|oren/poñ|eren",
         FUTURO_SUBX: "pux|er pux|eres pux|er pux|ermos pux|erdes pux|eren",
         IMPERATIVO: "- p|on - - p|onde -",
-        XERUNDIO: "p|ondo",
+        XERUNDIO: "p|ondo/poñ|endo",
         PARTICIPIO: "post|o post|a post|os post|as",
     },
 }
@@ -471,6 +483,14 @@ IRREGULARES = {
 # on the stem in the present P1, P2, P3 and P6 only (fag-o, fag-a); on the stem
 # in other tenses (dix-en, dix-o: strong preterite); never on the stem (far-ei);
 # both ways in a mix the codes of the first two kinds do not cover.
+# A stem stressed outside the present whose every form with a clitic carries
+# a written accent, on the stem or on the ending (ér-ate, erámo-lo; í-alle),
+# when no code of its kind is left: the rules of this conjugation and class
+# ask the stem's accent in every tense before a clitic. It has only its forms
+# with clitics; the plain ones are the speller's.
+CONX_ACENTO_CON_CLITICO = "8"
+CLASE_ACENTO_CON_CLITICO = "/"
+
 CLASES_IRREXULARES = {
     # the first ones accept an unaccented subjunctive in -amos also when it may hold a clitic
     "presente": ["2", "4", "6", "a", "3", "5", "7", "¡", "!", "\\", "n"],

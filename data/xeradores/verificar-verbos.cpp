@@ -1,4 +1,5 @@
 // verificar-verbos DICIONARIO.lex FORMAS.tsv EXCEPCIONS.txt SELO
+// verificar-verbos --xemelgos ... (the accent-twin check, VerificarXemelgos.h)
 //
 // Asks the speller library about every verb form without clitics that the
 // generated verb tables declare valid (first field of each line of FORMAS.tsv)
@@ -9,46 +10,23 @@
 // The exceptions file holds one form a line, "*" standing for any text; a "#"
 // begins a comment.
 
+#include "data/xeradores/VerificarXemelgos.h"
 #include "speller/libortcli.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextStream>
-
-#include <vector>
-
-namespace {
-
-std::vector<QRegularExpression> LerExcepcions(QFile& ficheiro) {
-    std::vector<QRegularExpression> resultado;
-    QTextStream entrada(&ficheiro);
-    while (!entrada.atEnd()) {
-        const QString liña = entrada.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
-        if (!liña.isEmpty()) {
-            resultado.emplace_back(QRegularExpression::fromWildcard(liña, Qt::CaseSensitive));
-        }
-    }
-    return resultado;
-}
-
-bool EExcepcion(const std::vector<QRegularExpression>& excepcions, const QString& forma) {
-    for (const auto& patron : excepcions) {
-        if (patron.match(forma).hasMatch()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
     QTextStream saida(stdout);
     QTextStream erros(stderr);
-    const QStringList argumentos = QCoreApplication::arguments();
+    QStringList argumentos = QCoreApplication::arguments();
+    if (argumentos.size() > 1 && argumentos[1] == QLatin1String("--xemelgos")) {
+        argumentos.removeAt(1);
+        return VerificarXemelgos(argumentos);
+    }
     if (argumentos.size() != 5) {
         erros << "Uso: verificar-verbos DICIONARIO.lex FORMAS.tsv EXCEPCIONS.txt SELO\n";
         return 2;

@@ -6,12 +6,16 @@
 // with a part of speech other than a verb, and the infinitive (the entry
 // itself) of every verb; conjugated forms belong to the verb analyser. Entries
 // without a part of speech (language codes, the accented verb stems that need
-// an affix) are left out. So is every form that the checker could never read
-// as one word: a form must be letters, digits and inner hyphens that
-// Windows-1252 holds, with at least one letter, as the tokenizer cuts words.
-// Every row is then put to the speller library with the same dictionary file:
-// a form it refuses would make the checker reject it (a lexicon hit after the
-// speller's refusal rejects the word), so one such row fails the build.
+// an affix) are left out, and so are those tagged only as personal names
+// ("po:antropónimo"): tens of thousands of them, which the speller accepts by
+// itself, would only come up as suggestions and make the checker reject the
+// common word they spell in lower case; place names stay. So is every form
+// that the checker could never read as one word: a form must be letters,
+// digits and inner hyphens that Windows-1252 holds, with at least one letter,
+// as the tokenizer cuts words. Every row is then put to the speller library
+// with the same dictionary file: a form it refuses would make the checker
+// reject it (a lexicon hit after the speller's refusal rejects the word), so
+// one such row fails the build.
 //
 // The castilianisms come from the replacement table's whole-word pairs
 // ("REP ^wrong$ right"): the wrong form in lower case and the right form as
@@ -105,6 +109,22 @@ bool TenCategoria(const EntradaDiccionario& e, QLatin1String prefixo) {
     return false;
 }
 
+// True when every part of speech of the entry, at least one, is a personal name.
+bool SoAntroponimo(const EntradaDiccionario& e) {
+    const QLatin1String categoria("po:");
+    const QString antroponimo = QStringLiteral("po:antropónimo");
+    bool algunha = false;
+    for (const QString& campo : e.Morfoloxia) {
+        if (campo.startsWith(categoria)) {
+            if (campo != antroponimo) {
+                return false;
+            }
+            algunha = true;
+        }
+    }
+    return algunha;
+}
+
 QStringList FilasPrincipal(const DiccionarioHunspell& d) {
     QStringList filas;
     QSet<QString> vistas;
@@ -114,7 +134,7 @@ QStringList FilasPrincipal(const DiccionarioHunspell& d) {
             if (d.EPalabra(e)) {
                 formas << e.Palabra;
             }
-        } else if (TenCategoria(e, QLatin1String("po:"))) {
+        } else if (TenCategoria(e, QLatin1String("po:")) && !SoAntroponimo(e)) {
             formas = d.Formas(e);
         }
         for (const QString& forma : std::as_const(formas)) {

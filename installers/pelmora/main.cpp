@@ -1,6 +1,6 @@
 // Pelmora: the window in which the user installs or removes the checker's
 // toolbar in Word. It takes no argument and refuses to run while Word is open.
-#include "installers/ModApi.h"
+#include "installers/Pelmora.h"
 #include "platform/Servizos.h"
 #include "platform/procesador/Escritorio.h"
 

@@ -131,6 +131,16 @@ size_t HashComparable(QStringView texto, Colacion colacion) {
     return hash.Valor();
 }
 
+qsizetype LonxitudeCaracteres(QStringView texto) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i, ++n) {
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            ++i;
+        }
+    }
+    return n;
+}
+
 int NumeroErroSqlite(int codigo) {
     switch (codigo & 0xFF) {
         case SQLITE_BUSY:

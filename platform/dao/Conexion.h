@@ -47,6 +47,10 @@ std::optional<Colacion> ColacionPorNome(const QString& nome);
 // calls equal have one hash.
 size_t HashComparable(QStringView texto, Colacion colacion);
 
+// The text's length in characters (code points) as the engine's length()
+// counts them: texts that any of these collations calls equal have one length.
+qsizetype LonxitudeCaracteres(QStringView texto);
+
 class Conexion;
 
 // A prepared statement, finalized when the object goes.

@@ -309,6 +309,10 @@ void Recordset::Seek(const QString&, const Variante&) {
     NonSoportado();
 }
 
+std::optional<qsizetype> Recordset::LonxitudeMaximaClave() {
+    NonSoportado();
+}
+
 void Recordset::AddNew() {
     NonSoportado();
 }

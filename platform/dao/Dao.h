@@ -111,6 +111,11 @@ class Recordset {
     virtual void Index(const QString& nome);
     virtual void Seek(const QString& comparacion, const Variante& clave);
     bool NoMatch() const;
+    // Not of DAO: the current index's longest key in characters (0 for an
+    // empty table), so that a caller that would seek many keys leaves out
+    // those no row can hold; none when the index's comparison can call texts
+    // of two lengths equal. Tables only, like Seek.
+    virtual std::optional<qsizetype> LonxitudeMaximaClave();
 
     Field& Fields(const QString& nome);
     void MoveFirst();

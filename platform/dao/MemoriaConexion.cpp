@@ -10,21 +10,32 @@ void ClavesIndice::Indice(const QString& taboa, const QString& columna, bool afi
     taboa_ = taboa;
     columna_ = columna;
     marcas_.clear();
+    lonxitudeMaxima_.reset();
     estado_ = afinidadeTexto && colacion ? Estado::SenMedir : Estado::NonAplicable;
     colacion_ = colacion.value_or(Colacion::Binaria);
 }
 
+bool ClavesIndice::Vixente(Conexion& conexion) {
+    return estado_ != Estado::NonAplicable && cambios_.Valida(conexion, [this] {
+        estado_ = Estado::SenMedir;
+        marcas_.clear();
+        lonxitudeMaxima_.reset();
+    });
+}
+
 bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
     // A text the engine would receive changed (a lone surrogate) is left to it.
-    if (estado_ == Estado::NonAplicable || !clave.isValidUtf16() ||
-        !cambios_.Valida(conexion, [this] {
-            estado_ = Estado::SenMedir;
-            marcas_.clear();
-        })) {
+    if (estado_ == Estado::NonAplicable || !clave.isValidUtf16() || !Vixente(conexion)) {
         return false;
     }
     if (estado_ == Estado::SenMedir) {
         Medir(conexion);
+    }
+    if (clave.size() > LonxitudeSenMedir) {
+        const qsizetype maxima = Lonxitude(conexion);
+        if (clave.size() > maxima && LonxitudeCaracteres(clave) > maxima) {
+            return true;
+        }
     }
     if (estado_ == Estado::Contando) {
         if (buscasPendentes_-- > 0) {
@@ -36,6 +47,34 @@ bool ClavesIndice::Ausente(Conexion& conexion, const QString& clave) {
         return false;
     }
     return !marcas_[HashComparable(clave, colacion_) & (marcas_.size() - 1)];
+}
+
+std::optional<qsizetype> ClavesIndice::LonxitudeMaxima(Conexion& conexion) {
+    if (estado_ == Estado::NonAplicable) {
+        return std::nullopt;
+    }
+    if (!Vixente(conexion)) {
+        return MedirLonxitude(conexion);  // nothing is held: asked afresh
+    }
+    return Lonxitude(conexion);
+}
+
+qsizetype ClavesIndice::Lonxitude(Conexion& conexion) {
+    if (!lonxitudeMaxima_) {
+        lonxitudeMaxima_ = MedirLonxitude(conexion);
+    }
+    return *lonxitudeMaxima_;
+}
+
+qsizetype ClavesIndice::MedirLonxitude(Conexion& conexion) const {
+    // The engine's length() counts a text's characters (a blob's bytes, which
+    // only widen the bound); the index makes it one pass over the keys.
+    Sentenza lonxitude =
+        conexion.Preparar(QStringLiteral("SELECT max(length(%1)) FROM %2")
+                              .arg(Identificador(columna_), Identificador(taboa_)));
+    lonxitude.Paso();
+    const Variante maxima = lonxitude.Columna(0);
+    return maxima.EsNull() ? 0 : static_cast<qsizetype>(maxima.Numero());
 }
 
 void ClavesIndice::Medir(Conexion& conexion) {

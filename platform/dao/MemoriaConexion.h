@@ -94,8 +94,16 @@ class MemoriaConexion {
 // times as a FilasPorBusca-th of its rows. Reading a key costs about that part
 // of a seek that reaches the file, so a short text never pays for reading a
 // long table.
+//
+// The length of the longest key, in characters, is measured with one pass
+// over the keys at the first key longer than LonxitudeSenMedir, for a table of
+// any size, and held likewise: a longer key is then absent without a hash or a
+// read (a long word's splits and candidates ask many); the keys of ordinary
+// words never pay for the pass.
 class ClavesIndice {
   public:
+    static constexpr qsizetype LonxitudeSenMedir = 32;
+
     static constexpr int MaximoFilas = 1 << 16;
     static constexpr size_t BitsPorClave = 64;
     static constexpr int FilasPorBusca = 8;
@@ -108,10 +116,19 @@ class ClavesIndice {
     // True when no row of the table holds the key, as a seek would find.
     bool Ausente(Conexion& conexion, const QString& clave);
 
+    // The longest key's length in characters (0 for no key); none when the
+    // index compares in a way that can call texts of two lengths equal.
+    std::optional<qsizetype> LonxitudeMaxima(Conexion& conexion);
+
   private:
     enum class Estado { SenMedir, Contando, Lidas, Grande, NonAplicable };
 
+    // False when nothing may be held; forgets what the connection's changes made stale.
+    bool Vixente(Conexion& conexion);
     void Medir(Conexion& conexion);
+    qsizetype MedirLonxitude(Conexion& conexion) const;
+    // The held length, measured when it is not.
+    qsizetype Lonxitude(Conexion& conexion);
     void Ler(Conexion& conexion);
 
     QString taboa_;
@@ -120,6 +137,7 @@ class ClavesIndice {
     Estado estado_ = Estado::NonAplicable;
     // Eight bytes a distinct key, 512 kB at most: a probe touches one line.
     std::vector<bool> marcas_;
+    std::optional<qsizetype> lonxitudeMaxima_;
     CambiosConexion cambios_;
     int buscasPendentes_ = 0;  // before the keys are read
 };

@@ -160,6 +160,14 @@ class RecordsetTaboa final : public Recordset {
         }
     }
 
+    std::optional<qsizetype> LonxitudeMaximaClave() override {
+        ComprobarAberto();
+        if (columnaClave_ < 0) {
+            throw ErroExecucion(ErroSenIndiceActual);
+        }
+        return claves_.LonxitudeMaxima(ConexionAberta());
+    }
+
     long RecordCount() override {
         ComprobarAberto();
         conta_.Reiniciar();

@@ -26,23 +26,25 @@ const QString kElementos = QStringLiteral("ProjectItems");
     throw ErroExecucion(ErroChamadaNonValida, descricion);
 }
 
-QString Texto(const QJsonObject& o, const char* clave) {
-    return o.value(QLatin1String(clave)).toString();
+// Takes a key out of a template object, so that what is left is kept as it is.
+QJsonValue Tomar(QJsonObject& o, const char* clave) {
+    return o.take(QLatin1String(clave));
 }
 
 ModeloWord::Control LerControl(const QJsonValue& valor) {
     if (!valor.isObject()) {
         NonValido();
     }
-    const QJsonObject o = valor.toObject();
+    QJsonObject o = valor.toObject();
     ModeloWord::Control c;
-    c.Type = o.value(QLatin1String("Type")).toInt(msoControlButton);
-    c.Caption = Texto(o, "Caption");
-    c.ToolTipText = Texto(o, "ToolTipText");
-    c.Style = o.value(QLatin1String("Style")).toInt();
-    c.FaceId = o.value(QLatin1String("FaceId")).toInt();
-    c.Visible = o.value(QLatin1String("Visible")).toBool(true);
-    c.OnAction = Texto(o, "OnAction");
+    c.Type = Tomar(o, "Type").toInt(msoControlButton);
+    c.Caption = Tomar(o, "Caption").toString();
+    c.ToolTipText = Tomar(o, "ToolTipText").toString();
+    c.Style = Tomar(o, "Style").toInt();
+    c.FaceId = Tomar(o, "FaceId").toInt();
+    c.Visible = Tomar(o, "Visible").toBool(true);
+    c.OnAction = Tomar(o, "OnAction").toString();
+    c.Resto = o;
     return c;
 }
 
@@ -50,25 +52,32 @@ ModeloWord::Barra LerBarra(const QJsonValue& valor) {
     if (!valor.isObject() || !valor.toObject().value(QLatin1String("Name")).isString()) {
         NonValido();
     }
-    const QJsonObject o = valor.toObject();
+    QJsonObject o = valor.toObject();
     ModeloWord::Barra b;
-    b.Name = Texto(o, "Name");
-    b.Position = o.value(QLatin1String("Position")).toInt(msoBarTop);
-    b.Visible = o.value(QLatin1String("Visible")).toBool();
-    const QJsonValue controis = o.value(QLatin1String("Controls"));
+    b.Name = Tomar(o, "Name").toString();
+    b.Position = Tomar(o, "Position").toInt(msoBarTop);
+    b.Visible = Tomar(o, "Visible").toBool();
+    const QJsonValue controis = Tomar(o, "Controls");
     if (!controis.isUndefined() && !controis.isArray()) {
         NonValido();
     }
     for (const QJsonValue& c : controis.toArray()) {
         b.Controls.append(LerControl(c));
     }
+    b.Resto = o;
     return b;
 }
 
 QJsonObject JsonControl(const ModeloWord::Control& c) {
-    return {{"Type", c.Type},        {"Caption", c.Caption}, {"ToolTipText", c.ToolTipText},
-            {"Style", c.Style},      {"FaceId", c.FaceId},   {"Visible", c.Visible},
-            {"OnAction", c.OnAction}};
+    QJsonObject o = c.Resto;
+    o.insert(QStringLiteral("Type"), c.Type);
+    o.insert(QStringLiteral("Caption"), c.Caption);
+    o.insert(QStringLiteral("ToolTipText"), c.ToolTipText);
+    o.insert(QStringLiteral("Style"), c.Style);
+    o.insert(QStringLiteral("FaceId"), c.FaceId);
+    o.insert(QStringLiteral("Visible"), c.Visible);
+    o.insert(QStringLiteral("OnAction"), c.OnAction);
+    return o;
 }
 
 QJsonObject JsonBarra(const ModeloWord::Barra& b) {
@@ -76,8 +85,12 @@ QJsonObject JsonBarra(const ModeloWord::Barra& b) {
     for (const ModeloWord::Control& c : b.Controls) {
         controis.append(JsonControl(c));
     }
-    return {
-        {"Name", b.Name}, {"Position", b.Position}, {"Visible", b.Visible}, {"Controls", controis}};
+    QJsonObject o = b.Resto;
+    o.insert(QStringLiteral("Name"), b.Name);
+    o.insert(QStringLiteral("Position"), b.Position);
+    o.insert(QStringLiteral("Visible"), b.Visible);
+    o.insert(QStringLiteral("Controls"), controis);
+    return o;
 }
 
 QString RutaComparable(const QString& ruta) {

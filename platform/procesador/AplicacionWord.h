@@ -46,7 +46,8 @@
 //   arguments as the caller named them; reading is not logged.
 //
 // Template file (Normal.dot, Tolvek.dot): a JSON object of our own. Keys other
-// than these two are kept as they stand when the template is written back.
+// than those below, at the top, in a bar or in a control, are kept as they
+// stand when the template is written back.
 //   {"CommandBars": [{"Name": "...", "Position": 1, "Visible": true,
 //                     "Controls": [{"Type": 1, "Caption": "...", "ToolTipText": "...",
 //                                   "Style": 3, "FaceId": 2, "Visible": true,
@@ -82,12 +83,14 @@ struct ModeloWord {
         int FaceId = 0;
         bool Visible = true;
         QString OnAction;
+        QJsonObject Resto;  // the control's other keys
     };
     struct Barra {
         QString Name;
         int Position = WordInstalador::msoBarTop;
         bool Visible = false;
         QList<Control> Controls;
+        QJsonObject Resto;  // the bar's other keys
     };
 
     QList<Barra> CommandBars;

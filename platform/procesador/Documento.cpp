@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <utility>
 
@@ -131,6 +132,14 @@ Documento::Documento(QString ruta) : ruta_(std::move(ruta)) {
         throw ErroExecucion(ErroAccesoRuta);
     }
     const QByteArray bytes = ficheiro.readAll();
+    // A program or an image read as text would be garbled, and the first
+    // change written back would ruin it.
+    if (bytes.contains('\0')) {
+        throw ErroExecucion(
+            ErroAccesoRuta,
+            QStringLiteral("%1 non é un documento de texto (ten bytes nulos): non se abre")
+                .arg(ruta_));
+    }
     const bool conBom = bytes.startsWith(kBomUtf8);
     // A further mark after the first is text, not a mark to drop. Stateless: the
     // whole file is one input, so an unfinished character at its end is an
@@ -255,21 +264,35 @@ void Documento::RematarAccion() {
     if (--accions_ > 0) {
         return;
     }
-    const bool escribir = std::exchange(textoPendente_, false);
-    const bool avisar = std::exchange(avisoPendente_, false);
-    QString antes = std::exchange(textoAntes_, QString());
-    if (escribir) {
+    // No copy of the old text outlives the action, also when writing fails.
+    const auto soltar = qScopeGuard([this] { textoAntes_ = QString(); });
+    EscribirPendente();
+}
+
+void Documento::EscribirAccion() {
+    if (accions_ == 0) {
+        return;
+    }
+    EscribirPendente();
+    // A later failure of the same action goes back to what is on disk now.
+    textoAntes_ = Texto();
+    seleccionAntes_ = seleccion_;
+}
+
+void Documento::EscribirPendente() {
+    if (std::exchange(textoPendente_, false)) {
         try {
             Escribir(Texto());
         } catch (const ErroExecucion&) {
-            cabeza_ = std::move(antes);
+            cabeza_ = textoAntes_;
             cola_.clear();
             seleccion_ = seleccionAntes_;
+            avisoPendente_ = false;
             emit Cambiou();
             throw;
         }
     }
-    if (avisar) {
+    if (std::exchange(avisoPendente_, false)) {
         emit Cambiou();
     }
 }

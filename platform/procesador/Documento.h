@@ -15,6 +15,8 @@
 //   action ends, before control returns to the user: a crash loses at most the
 //   action in progress, and an action of thousands of changes writes one file.
 //   The window hears of the action's changes (Cambiou) once, at its end, too.
+//   When the action hands control to the user before it ends (a message), it
+//   writes and shows its changes so far first (EscribirAccion).
 // - A change that cannot be made raises an ErroExecucion at once and leaves the
 //   file, the text and the selection as they were:
 //     75  the file is read-only (no write permission bit, or not writable by the
@@ -84,7 +86,8 @@ class Documento : public QObject {
     Q_OBJECT
 
   public:
-    // Reads the file; 75 when it cannot be read. The cursor starts at 0.
+    // Reads the file; 75 when it cannot be read, or when it is not text (it
+    // holds NUL bytes), with a description that says so. The cursor starts at 0.
     explicit Documento(QString ruta);
 
     const QString& Ruta() const { return ruta_; }
@@ -121,6 +124,11 @@ class Documento : public QObject {
     // the action.
     void ComezarAccion();
     void RematarAccion();
+    // Writes what the action in progress has changed so far and tells the
+    // window, as its end would: control is about to pass to the user in the
+    // middle of it (a message). The action goes on. Raises as RematarAccion
+    // does; outside an action it does nothing.
+    void EscribirAccion();
 
     // Puts the text of `rango` on the clipboard as plain text, every line break
     // (CR LF, CR or LF) as CR LF, as the word processors put paragraphs there.
@@ -134,6 +142,9 @@ class Documento : public QObject {
     void ComprobarEscribible() const;
     void Escribir(const QString& texto) const;
     void Avisar();
+    // Writes the pending text and tells the window; on failure puts the text
+    // and the selection back as they were at the last write, and raises 75.
+    void EscribirPendente();
     // Moves the gap to `posicion`: what lies between goes from one part to the
     // other (Qt drops and adds at a string's front without moving the rest).
     void MoverOco(int posicion) const;

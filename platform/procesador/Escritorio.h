@@ -20,7 +20,8 @@
 //   429 and FindWindowA returns 0 (nullptr). Class names compare without case, as
 //   on Windows. TOLVEK_SELECCION=start,end sets the selection when the word
 //   processor starts: a malformed value raises 5 (SeleccionInicial), a document
-//   that cannot be read 75, from the attach or FindWindowA that starts it.
+//   that cannot be read, or that is not text, 75, from the attach or FindWindowA
+//   that starts it.
 // - Once started the word processor stays: when its file goes away later, attaching
 //   still works and every call raises 5003 (no active document).
 // - Only the checker's classes are here; the installers' "Word.Application" with

@@ -6,12 +6,14 @@
 #include "ProgramaProba.h"
 #include "platform/procesador/Documento.h"
 #include "platform/procesador/ProcesadorEnExecucion.h"
+#include "platform/procesador/VentaDocumento.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 namespace {
 
@@ -49,6 +51,43 @@ class Cambios : public ::testing::Test {
     ProgramaProba proba_{false};
     std::unique_ptr<Form1> form_;
 };
+
+// -- The change that ends the check ------------------------------------------
+
+// The end message waits for the user with the last change already in the file
+// and in the word processor's window, with every word processor.
+TEST(CambioQueRemataACorreccion, ChegaAoFicheiroEAVentaAntesDaMensaxe) {
+    const struct {
+        const char* Tipo;
+        const char* Boton;
+    } casos[] = {
+        {"1", "Bot1Cambiar"},      {"1", "Bot1CambiarTodas"}, {"2", "Bot1Cambiar"},
+        {"2", "Bot1CambiarTodas"}, {"0", "Bot1Cambiar"},      {"0", "Bot1CambiarTodas"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tipo) + " " + c.Boton);
+        ProgramaProba proba(false);
+        proba.Instalar();
+        proba.AbrirSoDocumento("Unha cassa.");
+        Form1 form(proba.P, *proba.Escritorio_);
+        ASSERT_TRUE(form.Form1_Initialize() && form.Form1_Load(c.Tipo));
+        proba.Servizos.EleccionMenu = "Mnu1";
+        QTest::mousePress(form.Bot1Comenzar, Qt::LeftButton);
+        ASSERT_EQ(form.Text1PActual->text(), "cassa");
+        QByteArray noFicheiro;
+        QString naVenta;
+        proba.Servizos.AoAmosar = [&](const MensaxeMostrada&) {
+            noFicheiro = proba.Documento->Bytes();
+            naVenta = proba.Escritorio_->Procesador()->Venta().TextoMostrado();
+        };
+        form.Text1Cambiar->setText("casa");
+        form.findChild<QPushButton*>(c.Boton)->click();
+        EXPECT_EQ(proba.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+        EXPECT_EQ(noFicheiro, "Unha casa.");
+        EXPECT_EQ(naVenta, "Unha casa.");
+        form.Form1_Unload();
+    }
+}
 
 // -- The word found is the word read ---------------------------------------
 
@@ -299,10 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   QByteArray("Unha cassa \x05grande e outra cassa."),
                                   {"cassa", "cassa"},
                                   QByteArray("Unha casa \x05grande e outra casa.")},
-                      CasoControl{"Nulo",
-                                  QByteArray("unha boa\0zzzq e outra", 21),
+                      // A NUL byte makes a file no document (the word processor
+                      // refuses it); another control character is only a separator.
+                      CasoControl{"Control1",
+                                  QByteArray("unha boa\x01"
+                                             "zzzq e outra"),
                                   {"zzzq"},
-                                  QByteArray("unha boa\0casa e outra", 21)}),
+                                  QByteArray("unha boa\x01"
+                                             "casa e outra")}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 // -- One write per action ----------------------------------------------------
@@ -315,13 +358,16 @@ TEST_F(Cambios, CambiarSempreGardaUnhaVezPorAccion) {
     Arrancar(texto);
     Comezar();
     EsperarParado("cassa");
-    // The document tells of its changes when they reach the file: once for the
-    // whole action, not once per occurrence.
-    int avisos = 0;
-    QObject::connect(&Doc(), &Documento::Cambiou, [&] { ++avisos; });
+    // The document tells of its changes when they reach the file: the text
+    // once for the whole action, not once per occurrence, before the end
+    // message; after it only the cursor goes back to the start.
+    QStringList textos;
+    QObject::connect(&Doc(), &Documento::Cambiou, [&] { textos << Doc().Texto(); });
     form_->Text1Cambiar->setText("casa");
     form_->Bot1CambiarTodas->click();
-    EXPECT_EQ(avisos, 1);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], textos[1]);
+    EXPECT_EQ(Doc().Seleccion(), (Rango{0, 0}));
     QByteArray esperado = texto;
     EXPECT_EQ(Ficheiro(), esperado.replace("cassa", "casa"));
     EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});

@@ -232,6 +232,30 @@ TEST_F(Arranque, SenWordAbertoRematanaCarga) {
     EXPECT_EQ(Mensaxes()[0], (MensaxeMostrada{kSenProcesador, 64, "Corvane Tolvek"}));
 }
 
+// Started directly on a program file, with any word processor, the checker
+// says why and ends, and the file stays as it was.
+TEST(ArranqueSobreUnPrograma, RematanaCargaSenTocalo) {
+    const QByteArray programa(
+        "\x7f"
+        "ELF\0\1casa\n",
+        11);
+    for (const QString linea : {"1", "2", "0"}) {
+        ProgramaProba proba(false);
+        proba.Instalar();
+        proba.AbrirSoDocumento(programa);
+        Form1 form(proba.P, *proba.Escritorio_);
+        ASSERT_TRUE(form.Form1_Initialize());
+        EXPECT_FALSE(form.Form1_Load(linea));
+        const QList<MensaxeMostrada>& mensaxes = proba.Servizos.Mensaxes;
+        ASSERT_EQ(mensaxes.size(), 2) << linea.toStdString();
+        EXPECT_EQ(mensaxes[0], (MensaxeMostrada{kErroInicio, 64, "Corvane Tolvek"}));
+        EXPECT_TRUE(mensaxes[1].Texto.contains("non é un documento de texto"))
+            << mensaxes[1].Texto.toStdString();
+        EXPECT_TRUE(form.Rematado());
+        EXPECT_EQ(proba.Documento->Bytes(), programa);
+    }
+}
+
 TEST_F(Arranque, CargaDeixaOsValoresDeInicio) {
     proba_.Servizos.Portapapeis = "texto do usuario";
     ASSERT_TRUE(Arrancar());

@@ -246,7 +246,7 @@ TEST_P(AmbosProcesadores, AMensaxeDeFinNaOrdeDoProcesador) {
     Arrancar(GetParam(), "Unha casa.");
     bool ventaActiva = !word95;
     bool comezarActivo = !word95;
-    proba_.Servizos.AoMostrarMensaxe = [&] {
+    proba_.Servizos.AoAmosar = [&](const MensaxeMostrada&) {
         ventaActiva = form_->isEnabled();
         comezarActivo = form_->Bot1Comenzar->isEnabled();
     };

@@ -20,6 +20,9 @@ namespace {
 const QString kTitulo = "Corvane Tolvek";
 const MensaxeMostrada kNonValido{"O Diccionario externo non é válido", 64, kTitulo};
 const MensaxeMostrada kXaExiste{"Xa existe ese Diccionario externo", 64, kTitulo};
+constexpr QFile::Permissions kPermisosUnix =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+    QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 const QByteArray kSenIndice = R"(CREATE TABLE "tabla de termos" (termo TEXT);
 INSERT INTO "tabla de termos" VALUES ('ordenador');)";
 
@@ -279,10 +282,16 @@ TEST(Form3DiccionariosInstalar, UnDicionarioValidoEOMesmoOutraVez) {
         c.AbrirEscolla(f, [&](Form3Diccionarios& e) {
             Instalar(e, "Termos", {});
             c.Proba().Servizos.HistoriaPunteiro.clear();
+            QFile::setPermissions(u.Ruta("c/Termos/x.lqd"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ReadGroup |
+                                                                QFile::ReadOther);
             DobreClic(e.filFiles, "x.lqd");
             EXPECT_TRUE(c.Mensaxes().isEmpty());
             EXPECT_EQ(c.Proba().Servizos.HistoriaPunteiro, QList<int>({11, 0, 11, 0}));
             EXPECT_EQ(LerFicheiro(c.RutaDatos("x.lqd")), LerFicheiro(u.Ruta("c/Termos/x.lqd")));
+            // The user's words are the owner's only, as in the lexical database.
+            EXPECT_EQ(QFile::permissions(c.RutaDatos("x.lqd")) & kPermisosUnix,
+                      QFile::ReadOwner | QFile::WriteOwner);
             ASSERT_EQ(p.NumDicExternos, 1);
             EXPECT_EQ(p.DicExternos[1].Estado, EstadoDicInactivo);
             EXPECT_EQ(p.DicExternos[1].Ruta,
@@ -412,6 +421,12 @@ TEST(Form3DiccionariosInstalar, NomesQueARelacionNonGarda) {
          {{"O nome do Diccionario externo ten caracteres que non se poden gardar: cámbielle o "
            "nome",
            64, kTitulo}}},
+        // The list compares and opens names without their edge blanks.
+        {"cun espazo diante",
+         " espazo.lqd",
+         {{"O nome do Diccionario externo comeza ou remata cun espazo: cámbielle o nome", 64,
+           kTitulo}}},
+        {"cun espazo no medio", "dous termos.lqd", {}},
     };
     for (const auto& k : casos) {
         CorrectorConOpcions c;

@@ -3,6 +3,8 @@
 // in twips (15 to a pixel), tab index.
 
 #include <QString>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -16,3 +18,9 @@ struct ControlEsperado {
 // description (a frame's caption is its title); null, and a failure, when
 // the form has no such control.
 QWidget* ComprobarControl(const QWidget& form, const ControlEsperado& c);
+
+// The controls of a form whose caption does not show whole at the platform's
+// default type, each with the room it needs and has: a label's or a button's
+// text within its control, a frame's title within its frame. Word-wrapped
+// labels are left to their own tests.
+std::vector<std::string> TextosCortados(const QWidget& forma);

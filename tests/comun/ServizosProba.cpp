@@ -1,14 +1,19 @@
 #include "ServizosProba.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 
 int ServizosProba::MsgBox(const QString& texto, int estilo, const QString& titulo) {
     Mensaxes.append({texto, estilo, titulo});
-    if (AoMostrarMensaxe) {
-        AoMostrarMensaxe();
+    if (AoAmosar) {
+        AoAmosar(Mensaxes.last());
     }
+    // A message box runs an event loop of its own while it waits, and in it
+    // the objects unloaded with deleteLater go: here too, so that a handler
+    // that touches its own unloaded form after a message fails in the tests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return vbOK;
 }
 

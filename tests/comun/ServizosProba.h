@@ -32,9 +32,8 @@ class ServizosProba : public Servizos {
     void End() override { ++Finais; }
 
     QList<MensaxeMostrada> Mensaxes;
-    // Runs as each message is shown, after it is recorded (the test looks at
-    // the program while the message would be on screen).
-    std::function<void()> AoMostrarMensaxe;
+    // Runs while each message shows, before the user answers it.
+    std::function<void(const MensaxeMostrada&)> AoAmosar;
     int Pitidos = 0;
     QList<int> HistoriaPunteiro;  // every value set, on any form
     QStringList MenusMostrados;   // objectName of each menu shown

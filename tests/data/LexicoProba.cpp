@@ -91,12 +91,15 @@ TEST_F(LexicoXerado, PalabrasReais) {
         {"vermellas", true},
         {"rapidamente", true},
         {"axiña", true},
-        // proper names, with their capitals
+        // proper names, with their capitals; a name that is also a place stays
         {"Lugo", true},
         {"Ourense", true},
         {"Santiago", true},
         {"Compostela", true},
-        {"Rosalía", true},
+        // names of persons only are left out
+        {"Rosalía", false},
+        {"Pool", false},
+        {"Kiersten", false},
         // infinitives
         {"cantar", true},
         {"comer", true},
@@ -118,7 +121,7 @@ TEST_F(LexicoXerado, PalabrasReais) {
         {"sosiego", false},
         {"Galicia", false},
     };
-    EXPECT_GT(p().TaboaPrincipal->RecordCount(), 150000);
+    EXPECT_GT(p().TaboaPrincipal->RecordCount(), 120000);
     for (const auto& c : casos) {
         EXPECT_EQ(TenForma(QString::fromUtf8(c.Palabra)), c.Presente) << c.Palabra;
     }
@@ -146,7 +149,7 @@ TEST_F(LexicoXerado, OCorrectorAceptaAsFilasMostradas) {
             }
         }
     }
-    EXPECT_GT(mostradas, 7000);
+    EXPECT_GT(mostradas, 6000);
     EXPECT_EQ(rexeitadas, QStringList{});
 }
 
@@ -194,11 +197,12 @@ TEST_F(LexicoXerado, CadaCastelanismoORexeitaOCorrectorEOsTermosAceptaos) {
 }
 
 // "Galicia", which the speller refuses, is no longer in the lexicon, so the
-// user dictionary can accept it; a name the lexicon holds is still rejected in
-// lower case, user dictionary or not.
+// user dictionary can accept it, and so is "pool", which only a person's name
+// spelt; a name the lexicon holds is still rejected in lower case, user
+// dictionary or not.
 TEST_F(LexicoXerado, OVeredictoSobreOLexicoCompleto) {
     proba_.AbrirDocumento("1", "Galicia.");
-    for (const char* termo : {"galicia", "lugo"}) {
+    for (const char* termo : {"galicia", "lugo", "pool"}) {
         p().TaboaSecundaria->AddNew();
         p().TaboaSecundaria->Fields("termo").SetValue(QString::fromUtf8(termo));
         p().TaboaSecundaria->Update();
@@ -207,8 +211,8 @@ TEST_F(LexicoXerado, OVeredictoSobreOLexicoCompleto) {
         const char* Palabra;
         bool Aceptada;
     } casos[] = {
-        {"Galicia", true}, {"Lugo", true},     {"lugo", false},    {"casas", true},
-        {"cassa", false},  {"ventana", false}, {"Ventana", false},
+        {"Galicia", true},  {"Lugo", true},     {"lugo", false}, {"casas", true}, {"cassa", false},
+        {"ventana", false}, {"Ventana", false}, {"pool", true},  {"Pool", true},
     };
     p().NivelSuxestions = NivelSuxestionsComplexas;
     for (const auto& c : casos) {

@@ -33,7 +33,7 @@ REP ^abag avag
 )";
 
 const char* const kEntradas =
-    "14\n"
+    "18\n"
     "casa/10 po:substantivo\n"
     "neno/10,15 po:substantivo\n"
     "cantar/20 po:verbo\n"
@@ -47,7 +47,11 @@ const char* const kEntradas =
     "de po:preposición\n"
     "contacto/10 po:substantivo\n"
     "mañá po:adverbio\n"
-    "Lugo po:topónimo\n";
+    "Lugo po:topónimo\n"
+    "Pool po:antropónimo is:ngrama_Pool_Jones\n"
+    "Ramos po:antropónimo\n"
+    "Ramos po:topónimo\n"
+    "Casa po:antropónimo\n";
 
 class XerarLexico : public ::testing::Test {
   protected:
@@ -88,11 +92,12 @@ TEST_F(XerarLexico, EscribeAsFilasQueOCorrectorAcepta) {
     ASSERT_EQ(Xerar(), 0) << erros_.toStdString();
     // The forms of the non-verb entries and the infinitive; no conjugated
     // form, no entry without a part of speech, nothing Windows-1252 cannot
-    // hold or the tokenizer would cut.
-    EXPECT_EQ(
-        Linhas("principal.tsv"),
-        QStringList({"casa", "casas", "neno", "nenos", "nena", "cantar", "ventá", "ventás",
-                     "Alemaña", "lente", "lentes", "de", "contacto", "contactos", "mañá", "Lugo"}));
+    // hold or the tokenizer would cut, no entry that is only a personal name
+    // (a place name of the same spelling stays).
+    EXPECT_EQ(Linhas("principal.tsv"),
+              QStringList({"casa", "casas", "neno", "nenos", "nena", "cantar", "ventá", "ventás",
+                           "Alemaña", "lente", "lentes", "de", "contacto", "contactos", "mañá",
+                           "Lugo", "Ramos"}));
     // Whole-word pairs only, the wrong form in lower case, once each; none
     // whose wrong form the speller knows or whose right words it refuses.
     EXPECT_EQ(Linhas("dubidas.tsv"),
@@ -100,7 +105,7 @@ TEST_F(XerarLexico, EscribeAsFilasQueOCorrectorAcepta) {
 }
 
 TEST_F(XerarLexico, UnhaFormaQueOCorrectorRexeitaFallaSenEscribirNada) {
-    Escribir("mini.dic", QByteArray(kEntradas).replace("14\n", "15\n") + "casas/5\n");
+    Escribir("mini.dic", QByteArray(kEntradas).replace("18\n", "19\n") + "casas/5\n");
     EXPECT_EQ(Xerar(), 1);
     EXPECT_TRUE(erros_.contains(QStringLiteral("casas"))) << erros_.toStdString();
     EXPECT_FALSE(QFile::exists(dir_.filePath("principal.tsv")));

@@ -5,6 +5,7 @@
 #include "ImprimirQt.h"
 #include "ProgramaProba.h"
 #include "ServizosProba.h"
+#include "checking/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ namespace {
 
 // "cal" is one slip from "ca" and "xanelo" from "xanela"; "caaa" and
 // "xanelaso" are two away, so only the similarity suggester finds them.
+// "vivir" and "vev" are two b/v slips from "bibir" and "beb", so only the
+// rule-based generator finds them; "nibir" is one slip from "bibir", and the
+// verb tables accept "bebe" and "bebo", one from "beb".
 class XerarPorNivel : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -27,7 +31,7 @@ class XerarPorNivel : public ::testing::Test {
             " AND entrada < :patron || char(1114111)\n"
             " AND length(entrada) BETWEEN :tamano1 AND :tamano2 ORDER BY entrada');\n"
             "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('xanelo'),"
-            " ('xanelaso');\n");
+            " ('xanelaso'), ('vivir'), ('nibir'), ('vev');\n");
         db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
         p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
         p.TaboaPrincipal->Index("entrada");
@@ -64,6 +68,22 @@ TEST_F(XerarPorNivel, TaboaDeCasos) {
          {"xanelo", "xanelaso"}},
         {"simple: nunca semellanza", NivelSuxestionsSimples, "xanela", 0, {"xanelo"}},
         {"ningunha: nada", NivelSuxestionsNingunha, "xanela", 0, {}},
+        {"complexo: regras antes ca heurístico",
+         NivelSuxestionsComplexas,
+         "bibir",
+         0,
+         {"vivir", "nibir"}},
+        {"simple: regras antes ca heurístico",
+         NivelSuxestionsSimples,
+         "bibir",
+         0,
+         {"vivir", "nibir"}},
+        {"complexo, tres letras: sen regras", NivelSuxestionsComplexas, "beb", 0, {"bebe", "bebo"}},
+        {"simple, tres letras: con regras",
+         NivelSuxestionsSimples,
+         "beb",
+         0,
+         {"vev", "bebe", "bebo"}},
     };
     for (const auto& c : casos) {
         BaleirarSuxestions(p);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -82,14 +83,33 @@ TEST(AplicacionWord, GardaNunFicheiroNovoQueSubstitueOVello) {
     EXPECT_EQ(i.BarrasChamadas("Nova"), 1);
 }
 
-TEST(AplicacionWord, GardaAsClavesQueNonSonSuas) {
+TEST(AplicacionWord, GardaAsClavesQueNonSonSuasEnCadaNivel) {
     InstalacionProba i;
-    i.PorNormal(R"({"Estilos": {"Normal": "Times"}, "CommandBars": []})");
+    i.PorNormal(R"({"Estilos": {"Normal": "Times"},
+                    "CommandBars": [{"Name": "Miña", "Protection": 4, "Visible": true,
+                                     "Controls": [{"Caption": "Abrir", "Tag": "abrir-1"}]}]})");
     auto word = CrearAplicacionWord();
+    word->CommandBars()("Miña").Controls().Item(1).Caption("Abrir...");
+    word->CommandBars()("Miña").Controls().Add(msoControlButton).Caption("Pechar");
     word->CommandBars().Add("Nova", msoBarTop);
     word->Quit(wdPromptToSaveChanges);
+
     const QJsonObject gardado = QJsonDocument::fromJson(i.BytesNormal()).object();
-    EXPECT_EQ(gardado.value("Estilos").toObject().value("Normal").toString(), "Times");
+    const QJsonObject barra = gardado.value("CommandBars").toArray().at(0).toObject();
+    const QJsonArray controis = barra.value("Controls").toArray();
+    const struct {
+        const char* Onde;
+        QJsonValue Valor, Esperado;
+    } casos[] = {
+        {"no modelo", gardado.value("Estilos"), QJsonObject{{"Normal", "Times"}}},
+        {"na barra", barra.value("Protection"), 4},
+        {"no control", controis.at(0).toObject().value("Tag"), "abrir-1"},
+        {"o que cambiou", controis.at(0).toObject().value("Caption"), "Abrir..."},
+        {"no control novo", controis.at(1).toObject().value("Tag"), QJsonValue::Undefined},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.Valor, c.Esperado) << c.Onde;
+    }
 }
 
 TEST(AplicacionWord, NegaBarrasRepetidasEObxectosQueNonHai) {

@@ -1,11 +1,12 @@
 // Pelmora over a host folder per test: the start-up's refusals, the check box
 // from Word's bars, and what "Aplicar" and closing leave in the normal template.
+#include "ControisProba.h"
 #include "DocumentoAberto.h"
 #include "InstalacionProba.h"
 #include "ServizosProba.h"
 #include "installers/Form1Instalar.h"
 #include "installers/Form2.h"
-#include "installers/ModApi.h"
+#include "installers/Pelmora.h"
 #include "installers/frmSplash.h"
 #include "platform/Formas.h"
 #include "platform/procesador/Escritorio.h"
@@ -133,26 +134,48 @@ TEST_F(EscolledorBarra, RemataSenCrearWordSeNonPodeSeguir) {
         ServizosProba servizos;
         Escritorio escritorio(servizos);
         Pelmora p(servizos, escritorio, i.Creador());
+        // The splash is unloaded before the message shows; the message's
+        // event loop destroys it, and the program still ends as it should.
+        bool splashVisible = true;
+        servizos.AoAmosar = [&](const MensaxeMostrada&) {
+            splashVisible = p.Splash() && p.Splash()->isVisible();
+        };
         EXPECT_FALSE(p.Arrancar());
         EXPECT_TRUE(p.Rematado());
         EXPECT_EQ(servizos.Mensaxes, (QList<MensaxeMostrada>{{c.Mensaxe, 16, kTitulo}}));
+        EXPECT_FALSE(splashVisible);
+        EXPECT_EQ(p.Splash(), nullptr);
         EXPECT_EQ(i.WordsCreados, 0);
-        EXPECT_FALSE(p.Splash() && p.Splash()->isVisible());
     }
 }
 
 TEST_F(EscolledorBarra, NegaseAArrancarCoWordAberto) {
-    DocumentoAberto documento("Un documento aberto en Word.");
-    i_.PorNormal(ModeloConBarras({{"Corvane Tolvek", {"Tolvek"}}}));
-    const QByteArray normal = i_.BytesNormal();
-    EXPECT_FALSE(Arrancar());
-    EXPECT_TRUE(p_->Rematado());
-    EXPECT_EQ(servizos_.Mensaxes,
-              (QList<MensaxeMostrada>{
-                  {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
-                   kTitulo}}));
-    EXPECT_EQ(i_.WordsCreados, 0);
-    EXPECT_EQ(i_.BytesNormal(), normal);
+    // A word processor that cannot open its document (not text) is open all the same.
+    for (const QByteArray& contido :
+         {QByteArray("Un documento aberto en Word."), QByteArray("ELF\0\1\2", 6)}) {
+        DocumentoAberto documento(contido);
+        servizos_.Mensaxes.clear();
+        i_.PorNormal(ModeloConBarras({{"Corvane Tolvek", {"Tolvek"}}}));
+        const QByteArray normal = i_.BytesNormal();
+        EXPECT_FALSE(Arrancar());
+        EXPECT_TRUE(p_->Rematado());
+        EXPECT_EQ(servizos_.Mensaxes,
+                  (QList<MensaxeMostrada>{
+                      {"Debe ter os procesadores de textos pechados. A aplicación pecharase.", 16,
+                       kTitulo}}));
+        EXPECT_EQ(i_.WordsCreados, 0);
+        EXPECT_EQ(i_.BytesNormal(), normal);
+        EXPECT_EQ(p_->Splash(), nullptr);
+    }
+}
+
+TEST_F(EscolledorBarra, OsTextosCabenNasTresXanelas) {
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(TextosCortados(Forma()), std::vector<std::string>{});
+    frmSplash splash(*p_);
+    EXPECT_EQ(TextosCortados(splash), std::vector<std::string>{});
+    Form2 progreso;
+    EXPECT_EQ(TextosCortados(progreso), std::vector<std::string>{});
 }
 
 TEST_F(EscolledorBarra, ACasaDiSeABarraEOSeuPrimeiroBotonEstan) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QStandardPaths>
+#include <optional>
 
 #include <functional>
 #include <map>
@@ -261,6 +262,7 @@ TEST_F(Dao, ConsultaGardadaLigaOsParametros) {
     r->MoveFirst();
     EXPECT_EQ(r->Fields("entrada").Value().Texto(), "Casa");
     EXPECT_EQ(NumeroErro([&] { r->Seek("=", QStringLiteral("casa")); }), 3251);
+    EXPECT_EQ(NumeroErro([&] { r->LonxitudeMaximaClave(); }), 3251);
 }
 
 TEST_F(Dao, UnParametroConTextoSqlSegueSendoUnValor) {
@@ -465,7 +467,7 @@ CREATE TEMP TABLE valores (k, n);
 INSERT INTO valores VALUES
   ('Casa', 1), ('casa', 2), ('ñandú', 3), (char(304), 4), (char(8490), 5), ('ß', 6),
   (char(931), 7), (char(119808), 8), ('5', 9), (5, 10), ('', 11), (NULL, 12), ('a ', 13),
-  (x'62', 14);
+  (x'62', 14), (replace(hex(zeroblob(17)), '00', char(119808)), 15);
 INSERT INTO galego SELECT * FROM valores;
 INSERT INTO nocase SELECT * FROM valores;
 INSERT INTO binaria SELECT * FROM valores;
@@ -484,11 +486,19 @@ RespostasSeek Seeks(const QString& ruta, bool exclusiva) {
     const QStringList taboas{"galego",  "nocase",  "binaria", "rtrim",
                              "enteira", "sentipo", "grande"};
     // Beside plain and accented letters: capital dotted I and the Kelvin sign
-    // (lower case "i" and "k"), a letter beyond 16 bits, numbers, blanks.
-    const QStringList claves{
-        "casa",   "CASA", "Casa", "ÑANDÚ", "nandu", "i", "I",    "\u0130",     "k",      "K",
-        "\u212A", "ß",    "SS",   "σ",     "Σ",     "ς", "5",    "\U0001D400", "05",     "5.0",
-        "",       "a",    "a ",   "a  ",   "b",     "B", "p100", "P70100",     "p70101", "zzz"};
+    // (lower case "i" and "k"), a letter beyond 16 bits, numbers, blanks; keys
+    // longer than any of a table, in letters or in UTF-16 units only.
+    const QStringList claves =
+        QStringList{"casa", "CASA",       "Casa",   "ÑANDÚ",  "nandu",  "i",  "I",  "\u0130",
+                    "k",    "K",          "\u212A", "ß",      "SS",     "σ",  "Σ",  "ς",
+                    "5",    "\U0001D400", "05",     "5.0",    "",       "a",  "a ", "a  ",
+                    "b",    "B",          "p100",   "P70100", "p70101", "zzz"} +
+        QStringList{"a        ",
+                    "ÑANDÚS",
+                    QStringLiteral("\U0001D400").repeated(17),
+                    QStringLiteral("\U0001D400").repeated(18),
+                    QStringLiteral("ñandú").repeated(8),
+                    QStringLiteral("a") + QString(40, QLatin1Char(' '))};
     auto db = dao::OpenDatabase(ruta, exclusiva, false, BaseProba::Conexion());
     RespostasSeek r;
     for (const QString& taboa : taboas) {
@@ -525,6 +535,40 @@ TEST(DaoSeek, NunhaConexionExclusivaAtopaOMesmoQueOMotor) {
     EXPECT_EQ(motor.at({"rtrim", "a"}), 13);
     EXPECT_EQ(motor.at({"enteira", "5.0"}), 9);
     EXPECT_EQ(motor.at({"grande", "P70100"}), 70100);
+    EXPECT_EQ(motor.at({"galego", QStringLiteral("\U0001D400").repeated(17)}), 15);
+    EXPECT_EQ(motor.at({"rtrim", QStringLiteral("a") + QString(40, QLatin1Char(' '))}), 13);
+}
+
+TEST(DaoLonxitudeMaximaClave, EnCaracteresSoOndeAComparacionAConserva) {
+    BaseProba base(FonteColumnas);
+    auto db = dao::OpenDatabase(base.Ruta(), true, false, BaseProba::Conexion());
+    const struct {
+        const char* Taboa;
+        std::optional<qsizetype> Lonxitude;
+    } casos[] = {
+        {"galego", 17},  // 17 letters beyond 16 bits, 34 UTF-16 units
+        {"nocase", 17},
+        {"binaria", 17},
+        {"grande", 17},
+        {"rtrim", std::nullopt},  // "a" equals "a " there
+        {"enteira", std::nullopt},
+        {"sentipo", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        auto t = db->OpenRecordset(c.Taboa, dao::dbOpenTable);
+        t->Index(QStringLiteral("k_") + c.Taboa);
+        EXPECT_EQ(t->LonxitudeMaximaClave(), c.Lonxitude) << c.Taboa;
+    }
+    // A longer key written on the connection is counted at once.
+    auto t = db->OpenRecordset("galego", dao::dbOpenTable);
+    t->Index("k_galego");
+    t->Seek("=", QStringLiteral("casa"));
+    t->AddNew();
+    t->Fields("k").SetValue(QStringLiteral("casa grande ").repeated(4));
+    t->Update();
+    EXPECT_EQ(t->LonxitudeMaximaClave(), 48);
+    t->Seek("=", QStringLiteral("CASA GRANDE ").repeated(4));
+    EXPECT_FALSE(t->NoMatch());
 }
 
 struct CasoColacion {

@@ -9,7 +9,13 @@
 
 namespace {
 
-TEST(FileCopy, CopiaEReemprazaSenDeixarRestos) {
+constexpr QFile::Permissions kPermisosUnix =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+    QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kLexibleParaTodos =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+
+TEST(FileCopy, CopiaEReemprazaSoParaODonoSenDeixarRestos) {
     QTemporaryDir dir;
     const QString orixe = dir.filePath("orixe.lqd");
     const QString destino = dir.filePath("datos/destino.lqd");
@@ -25,8 +31,12 @@ TEST(FileCopy, CopiaEReemprazaSenDeixarRestos) {
             ASSERT_TRUE(d.open(QIODevice::WriteOnly));
             d.write(antes);
         }
+        QFile::setPermissions(orixe, kLexibleParaTodos);
+        QFile::setPermissions(destino, kLexibleParaTodos);
         EXPECT_EQ(NumeroErro([&] { FileCopy(orixe, destino); }), 0);
         EXPECT_EQ(LerFicheiro(destino), contido);
+        EXPECT_EQ(QFile::permissions(destino) & kPermisosUnix, QFile::ReadOwner | QFile::WriteOwner)
+            << (antes.isEmpty() ? "nova" : "sobre outra");
         EXPECT_EQ(QDir(dir.filePath("datos")).entryList(QDir::Files), QStringList{"destino.lqd"});
     }
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -192,6 +193,41 @@ TEST(SeleccionAoArrancar, MalFormadaImpideAtopar) {
         EXPECT_TRUE(erro.Descricion().contains("TOLVEK_SELECCION"));
     }
     EXPECT_EQ(escritorio.Procesador(), nullptr);
+}
+
+// A program or an image is no document: whoever starts the word processor on it,
+// through an automation object or its window, is refused with the reason, and
+// the file is never touched.
+TEST(AtoparOProcesador, UnFicheiroQueNonEDeTextoRefusase) {
+    const QByteArray programa(
+        "\x7f"
+        "ELF\0\1casa\n",
+        11);
+    const struct {
+        const char* Como;
+        std::function<void(Escritorio&)> Arrancar;
+    } casos[] = {
+        {"word.application", [](Escritorio& e) { e.CrearObxectoProcesador("word.application"); }},
+        {"word.basic", [](Escritorio& e) { e.CrearObxectoProcesador("word.basic"); }},
+        {"wordperfect.perfectscript",
+         [](Escritorio& e) { e.CrearObxectoProcesador("wordperfect.perfectscript"); }},
+        {"OpusApp", [](Escritorio& e) { e.FindWindowA("OpusApp"); }},
+    };
+    for (const auto& c : casos) {
+        DocumentoAberto ficheiro(programa);
+        ServizosProba servizos;
+        Escritorio escritorio(servizos);
+        try {
+            c.Arrancar(escritorio);
+            ADD_FAILURE() << c.Como << ": abriu o programa como documento";
+        } catch (const ErroExecucion& erro) {
+            EXPECT_EQ(erro.Numero(), 75) << c.Como;
+            EXPECT_TRUE(erro.Descricion().contains("non é un documento de texto")) << c.Como;
+            EXPECT_TRUE(erro.Descricion().contains(ficheiro.Ruta())) << c.Como;
+        }
+        EXPECT_EQ(escritorio.Procesador(), nullptr) << c.Como;
+        EXPECT_EQ(ficheiro.Bytes(), programa) << c.Como;
+    }
 }
 
 // -- The window ----------------------------------------------------------------------

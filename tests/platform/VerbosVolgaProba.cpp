@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"chov", "chóv", "0", "2", "456"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sa", "sá", "0", "4", "1"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"constr", "Null", "0", "4", "2"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cai", "cái", "0", "6", "2"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cai", "cái", "0", "6", "?"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"fix", "fíx", "0", "5", "1"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"dix", "díx", "0", "5", "1"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"tiv", "tív", "0", "5", "1"}},
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"álo", "1", "1", "1", "9", "t", "p"}},  // cantá-lo
+                 {"álo", "15", "1", "1", "9", "g", "p"}},  // cantá-lo
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"álas", "1", "1", "1", "9", "t", "p"}},  // cantá-las
+                 {"álas", "15", "1", "1", "9", "g", "p"}},  // cantá-las
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
@@ -159,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"íches", "46", "0", "2", "3", "tip", "s"}}));  // caíches, saíches
+                 {"íches", "4", "0", "2", "3", "tip", "s"}},  // saíches
+        CasoFila{"xdesinencias do mundo mundial",
+                 "formas",
+                 CamposDesinencia(),
+                 {"íches", "6", "0", "2", "3", "tip", "s"}}));  // caíches
 
 INSTANTIATE_TEST_SUITE_P(
     Dubidas, FilasVerbos,
@@ -205,18 +209,20 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
     for (t->MoveFirst(); !t->EOF_(); t->MoveNext(), ++filas) {
         const QString raiz = t->Fields("raiz").Value().Texto();
         const Variante acentuada = t->Fields("raiz acentuada").Value();
-        if (!acentuada.EsNull()) {
+        // The one root read by its accented form itself: the í of ía (ir).
+        if (!acentuada.EsNull() && raiz != QStringLiteral("í")) {
             QString sen = acentuada.Texto();
             QuitarAcentos(sen);
             EXPECT_EQ(sen, raiz);
             EXPECT_TRUE(TenVogalAcentuada(acentuada.Texto())) << raiz.toStdString();
         }
         const QString conxugacion = t->Fields("conxugacion").Value().Texto();
-        EXPECT_TRUE(conxugacion.size() == 1 && conxugacion >= "1" && conxugacion <= "6")
+        EXPECT_TRUE(conxugacion.size() == 1 &&
+                    ((conxugacion >= "1" && conxugacion <= "6") || conxugacion == "8"))
             << raiz.toStdString();
         const int modelo = t->Fields("modelo").Value().Enteiro();
         EXPECT_TRUE(modelo == 0 || modelo == 1) << raiz.toStdString();
-        if (conxugacion == "5") {
+        if (conxugacion == "5" || conxugacion == "8") {
             EXPECT_EQ(t->Fields("clase").Value().Texto().size(), 1) << raiz.toStdString();
         }
         EXPECT_FALSE(t->Fields("categoria").Value().Texto().isEmpty()) << raiz.toStdString();
@@ -240,7 +246,7 @@ TEST(VerbosVolga, CadaDesinenciaTenCodigosDentroDosSeusRangos) {
         EXPECT_FALSE(t->Fields("clase").Value().Texto().isEmpty()) << forma.toStdString();
         tipos.insert(t->Fields("tipoverbo").Value().Texto());
     }
-    EXPECT_EQ(tipos, (std::set<QString>{"t", "tip"}));
+    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tip"}));
     EXPECT_GT(filas, 40000);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts scripts/run on a document in a temporary folder and checks that a
-# second run leaves the open checker's working copy alone, that a document that
-# is not text is refused, and that the start is quiet:
+# Starts scripts/run on a document in a temporary folder, as Word 95's button
+# would, and checks that the checker gets that word processor, that a second run
+# leaves the open checker's working copy alone, that a document that is not text
+# and a word processor it does not know are refused, and that the start is quiet:
 #   comprobar-run.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -33,8 +34,15 @@ fi
 grep -q "non é un documento de texto" "$tmp/saida-binario" || mal "sen mensaxe para o documento binario"
 [ ! -e "$copia" ] || mal "copiou o documento binario"
 
+# A word processor it does not know is refused before anything is done.
+codigo=0
+"$fonte/scripts/run" --procesador word2 >"$tmp/saida-procesador" 2>&1 || codigo=$?
+[ "$codigo" -eq 2 ] || mal "aceptou o procesador word2 (código $codigo)"
+grep -q "Uso: scripts/run" "$tmp/saida-procesador" || mal "sen uso para un procesador descoñecido"
+
+# Started as Word 95's button would start it.
 printf 'Unha cassa e un traballlo.\n' >"$tmp/documento.txt"
-"$fonte/scripts/run" "$tmp/documento.txt" >"$tmp/saida-1" 2>&1 &
+"$fonte/scripts/run" --procesador word95 "$tmp/documento.txt" >"$tmp/saida-1" 2>&1 &
 primeiro=$!
 for _ in $(seq 600); do
   [ -f "$tmp/estado/sistema/tolvek.lock" ] && grep -q "Documento de traballo" "$tmp/saida-1" && break
@@ -42,7 +50,11 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -f "$tmp/estado/sistema/tolvek.lock" ] || { cat "$tmp/saida-1" >&2; mal "o primeiro Tolvek non arrancou"; exit 1; }
-grep -q "scripts/run $copia" "$tmp/saida-1" || mal "non di como seguir co documento de traballo"
+grep -q "scripts/run --procesador word95 $copia" "$tmp/saida-1" ||
+  mal "non di como seguir co documento de traballo"
+pid="$(head -n 1 "$tmp/estado/sistema/tolvek.lock")"
+[ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "./tolvek 2 " ] ||
+  mal "o Tolvek non arrancou para Word 95: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
 if grep -q "XDG_RUNTIME_DIR" "$tmp/saida-1"; then mal "avisa de XDG_RUNTIME_DIR"; fi
 
 # The open checker's corrections, on disk.

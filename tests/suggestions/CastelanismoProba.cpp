@@ -1,4 +1,4 @@
-#include "suggestions/ModHeuristicas.h"
+#include "checking/ModSuxestions.h"
 
 #include "BaseProba.h"
 #include "ProgramaProba.h"

@@ -1,3 +1,4 @@
+#include "checking/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include "ImprimirQt.h"

@@ -3,6 +3,7 @@
 #include "BaseProba.h"
 #include "ImprimirQt.h"
 #include "ServizosProba.h"
+#include "checking/ModSuxestions.h"
 #include "platform/dao/Contrasinal.h"
 #include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"

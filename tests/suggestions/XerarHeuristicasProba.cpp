@@ -1,3 +1,4 @@
+#include "checking/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include "BaseProba.h"
@@ -5,6 +6,7 @@
 #include "ProgramaProba.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -238,6 +240,16 @@ TEST_F(Validacion, PalabraDunCaracterNonDaCandidatas) {
     XerarSuxestionsHeuristicas(p, "a");
     EXPECT_EQ(p.ModHeuristicas.NumCandidatas, 0);
     EXPECT_EQ(p.Suxestions, QStringList{QString()});
+}
+
+TEST_F(Validacion, MaisCandidatasDasQueCabenDeixanAsFeitas) {
+    // Some 800 letters make more candidates than the count holds: those made
+    // up to it are validated, the substitutions of the first letters among them.
+    const QString palabra = QStringLiteral("mar") + QString(797, QLatin1Char('a'));
+    XerarSuxestionsHeuristicas(p, palabra);
+    EXPECT_EQ(p.ModHeuristicas.NumCandidatas, std::numeric_limits<int16_t>::max());
+    EXPECT_EQ(p.ModHeuristicas.Candidatas.size(), std::numeric_limits<int16_t>::max());
+    EXPECT_EQ(p.ModHeuristicas.Candidatas.first(), "r" + palabra.mid(1));
 }
 
 TEST_F(Validacion, TerminacionsETerceiroPaso) {

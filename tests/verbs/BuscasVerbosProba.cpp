@@ -113,6 +113,8 @@ TEST_F(BuscasVerbos, SegmentacionEnTodasAsAnalises) {
         {"cantaste", 1, 0, {{"cant", "aches", true}}},
         // root and ending both doubtful
         {"llamaste", 1, 0, {{"cham", "aches", true}}},
+        // the table's longest ending
+        {"comprarémolo", 1, 1, {{"compr", "arémolo", false}}},
         // no corrections at the simple level, with no suggestions, or for a candidate
         {"hizo", 0, 0, {}},
         {"hizo", 2, 0, {}},
@@ -161,6 +163,37 @@ VALUES ('llam', 0, 'cham', 'chám', '1', 1);
     EXPECT_EQ(p.ModTratVerbos.DesinenciaTempo, 1);
     EXPECT_TRUE(p.ModTratVerbos.DesinenciaPersoa == QString("3"));
     EXPECT_EQ(Analises(p.ModTratVerbos), (Lista{{"cham", "amos", true}, {"chám", "amos", true}}));
+}
+
+TEST(SegmentacionLonga, DesinenciaDubidosaMaisLongaCasDaTaboa) {
+    // Only a document word at the complex level asks the doubt table about
+    // the splits whose ending no row of the endings table is as long as.
+    ProgramaVerbos proba(R"sql(
+INSERT INTO "VERBOS C1C2C3C4C5" (raiz, "raiz acentuada", categoria, modelo, conxugacion, clase)
+VALUES ('cant', NULL, 't', 0, '1', '1');
+INSERT INTO "xdesinencias do mundo mundial"
+  (formas, conxugacion, pronome, persoa, "tempo verbal", tipoverbo, composicion, clase)
+VALUES ('aches', '1', 0, 2, 3, 'tip', 's', '1');
+INSERT INTO "dubidas verbos"
+  ("raiz erronea", "tipo entrada", "raiz valida", "raiz valida acentuada",
+   "conxugacion inicial", "conxugacion final")
+VALUES ('astesvos', 1, 'aches', NULL, '1', 1);
+)sql");
+    Programa& p = proba.P;
+    const struct {
+        int16_t Nivel;
+        uint8_t Modo;
+        Lista Esperadas;
+    } casos[] = {
+        {NivelSuxestionsComplexas, ModoPalabraDocumento, {{"cant", "aches", true}}},
+        {NivelSuxestionsComplexas, ModoCandidata, {}},
+        {NivelSuxestionsSimples, ModoPalabraDocumento, {}},
+    };
+    for (const auto& c : casos) {
+        p.NivelSuxestions = c.Nivel;
+        AnalizarFormaVerbal(p, "cantastesvos", c.Modo);
+        EXPECT_EQ(Analises(p.ModTratVerbos), c.Esperadas) << c.Nivel << " " << int(c.Modo);
+    }
 }
 
 TEST(SegmentacionErro, ConxugacionInicialQueNonENumero) {

@@ -1,5 +1,5 @@
 #include "BaseVerbosProba.h"
-#include "suggestions/ModHeuristicas.h"
+#include "checking/ModSuxestions.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,126 @@
+// The verdict over the product's volga.lqd and the speller: verb forms with
+// clitics, each with whether it is accepted and the step of the verdict that
+// decides it (the speller, or the verb-form check over the generated rows).
+
+#include "ProgramaProba.h"
+#include "checking/BaseLexica.h"
+#include "checking/drivers/ModWord95.h"
+#include "verbs/ModTratVerbos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Paso { Corrector, FormaVerbal };
+
+struct CasoVeredicto {
+    const char* Palabra;
+    bool Aceptada;
+    Paso Decide;
+};
+
+class VeredictoVerbos : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        proba_.CopiarVolgaCompleta();
+        AbrirBaseLexica(proba_.P);
+        proba_.IniciarCorrector();
+        proba_.P.NivelSuxestions = NivelSuxestionsComplexas;
+    }
+
+    void Comprobar(std::initializer_list<CasoVeredicto> casos) {
+        Programa& p = proba_.P;
+        for (const CasoVeredicto& caso : casos) {
+            const QString palabra = QString::fromUtf8(caso.Palabra);
+            QString minusculas = palabra.toLower();
+            const bool corrector = p.Corrector.SpellCheck(minusculas) == CodigoSpellCheckCorrecta;
+            EXPECT_EQ(corrector, caso.Decide == Paso::Corrector) << caso.Palabra;
+            if (caso.Decide == Paso::FormaVerbal) {
+                EXPECT_EQ(ComprobarFormaVerbal(p, palabra), caso.Aceptada) << caso.Palabra;
+            }
+            QString w = palabra;
+            EXPECT_EQ(ComprobarPalabra(p, w), caso.Aceptada) << caso.Palabra;
+        }
+        EXPECT_EQ(proba_.Servizos.Finais, 0);
+    }
+
+    ProgramaProba proba_{false};
+};
+
+TEST_F(VeredictoVerbos, EscritaAntigaSoCoGuion) {
+    Comprobar({
+        {"cantá-lo", true, Paso::FormaVerbal},
+        {"comé-lo", true, Paso::FormaVerbal},
+        {"partí-la", true, Paso::FormaVerbal},
+        {"collé-los", true, Paso::FormaVerbal},
+        {"achegá-la", true, Paso::FormaVerbal},
+        {"comprá-lo", true, Paso::FormaVerbal},
+        {"facé-lo", true, Paso::FormaVerbal},
+        {"vendé-lo", true, Paso::FormaVerbal},
+        {"cantálo", false, Paso::FormaVerbal},
+        {"comélo", false, Paso::FormaVerbal},
+        {"partíla", false, Paso::FormaVerbal},
+        {"collélos", false, Paso::FormaVerbal},
+        {"achegála", false, Paso::FormaVerbal},
+    });
+}
+
+TEST_F(VeredictoVerbos, HiatoDeUirDianteDoClitico) {
+    Comprobar({
+        {"construílo", true, Paso::Corrector},
+        {"construírme", true, Paso::Corrector},
+        {"incluí-lo", true, Paso::FormaVerbal},
+        {"incluí-los", true, Paso::FormaVerbal},
+        {"construí-la", true, Paso::FormaVerbal},
+        {"reconstruí-la", true, Paso::FormaVerbal},
+        {"substituí-lo", true, Paso::FormaVerbal},
+        {"incluilo", false, Paso::FormaVerbal},
+        {"construirme", false, Paso::FormaVerbal},
+        {"redistribuilo", false, Paso::FormaVerbal},
+    });
+}
+
+TEST_F(VeredictoVerbos, AcentoDaRaizDeAerEOer) {
+    Comprobar({
+        {"cáesme", true, Paso::Corrector},
+        {"caeume", true, Paso::Corrector},
+        {"cáiolle", true, Paso::Corrector},
+        {"condóeslle", true, Paso::FormaVerbal},
+        {"roeuno", true, Paso::Corrector},
+        {"caesme", false, Paso::FormaVerbal},
+        {"cáeume", false, Paso::FormaVerbal},
+        {"atraeslle", false, Paso::FormaVerbal},
+        {"distraesme", false, Paso::FormaVerbal},
+        {"atráeume", false, Paso::FormaVerbal},
+        {"caiolle", false, Paso::FormaVerbal},
+        {"condoeslle", false, Paso::FormaVerbal},
+        {"roéuno", false, Paso::FormaVerbal},
+    });
+}
+
+TEST_F(VeredictoVerbos, CopreteritoDeSerEIr) {
+    Comprobar({
+        {"érate", true, Paso::Corrector},
+        {"éralle", true, Paso::Corrector},
+        {"íalle", true, Paso::Corrector},
+        {"erate", false, Paso::FormaVerbal},
+        {"erache", false, Paso::FormaVerbal},
+        {"eralle", false, Paso::FormaVerbal},
+        {"eranos", false, Paso::FormaVerbal},
+        {"ialle", false, Paso::FormaVerbal},
+    });
+}
+
+TEST_F(VeredictoVerbos, VerbosQueAntesNonTiñanFilas) {
+    Comprobar({
+        {"poñé-la", true, Paso::FormaVerbal},
+        {"cumprí-lo", true, Paso::FormaVerbal},
+        {"sucedé-lo", true, Paso::FormaVerbal},
+        {"poñéla", false, Paso::FormaVerbal},
+        {"cumprílo", false, Paso::FormaVerbal},
+        {"ocorréulle", false, Paso::FormaVerbal},
+        {"acontecéulle", false, Paso::FormaVerbal},
+    });
+}
+
+}  // namespace
