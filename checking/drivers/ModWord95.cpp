@@ -5,7 +5,6 @@
 #include "checking/ModSuxestions.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
-#include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
@@ -235,24 +234,6 @@ void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
     XerarSuxestionsPorNivel(p, palabra, n, [](const std::function<void()>& xerar) { xerar(); });
 }
 
-namespace {
-
-// A word so long that a generator's count overflows (thousands of candidates
-// from a token of hundreds of letters) keeps what the list holds so far, and
-// the next generator runs: one such word must not end every check that
-// reaches it. Any other failure goes up to the dialog.
-void XerarSenDesbordar(const std::function<void()>& xerar) {
-    try {
-        xerar();
-    } catch (const ErroExecucion& erro) {
-        if (erro.Numero() != ErroDesbordamento) {
-            throw;
-        }
-    }
-}
-
-}  // namespace
-
 void CorrixirWord95(Programa& p, Form1& form) {
     FachadaWordBasic& wordBasic = p.ObxProcesador.WordBasic();
     while (!p.FinTexto) {
@@ -261,7 +242,7 @@ void CorrixirWord95(Programa& p, Form1& form) {
         if (ComprobarPalabra(p, palabra)) {
             continue;
         }
-        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size(), XerarSenDesbordar);
+        XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size());
         p.Servizo->Beep();
         // The first search of a check starts where the start left the cursor;
         // every later one starts past the word selected before.
