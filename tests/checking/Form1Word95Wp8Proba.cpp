@@ -219,6 +219,44 @@ TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
     EXPECT_EQ(proba_.Documento->Bytes(), "Vigo e Vigo.");
 }
 
+TEST_P(AmbosProcesadores, UnhaPalabraLonguisimaNonRemataACorreccion) {
+    // So long that the heuristic generator's candidates overflow their count:
+    // the check still stops on it, and goes on to the words after it.
+    const QByteArray longa = QString(QStringLiteral("áéíóú")).repeated(160).toUtf8();
+    ASSERT_EQ(QString::fromUtf8(longa).size(), 800);
+    Arrancar(GetParam(), "Unha " + longa + " e outra cassa fin.");
+    Comezar();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado(QString::fromUtf8(longa), QString::fromUtf8(longa));
+
+    form_->Bot1Seguir->click();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado("cassa", "cassa");
+    EXPECT_TRUE(Lista().contains("casa")) << Lista().join(' ').toStdString();
+
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+}
+
+TEST_P(AmbosProcesadores, AMensaxeDeFinNaOrdeDoProcesador) {
+    // Word 95 resets the dialog and then tells the user; WordPerfect tells the
+    // user while the dialog is still busy, and resets it afterwards.
+    const bool word95 = std::string(GetParam()) == "2";
+    Arrancar(GetParam(), "Unha casa.");
+    bool ventaActiva = !word95;
+    bool comezarActivo = !word95;
+    proba_.Servizos.AoAmosar = [&](const MensaxeMostrada&) {
+        ventaActiva = form_->isEnabled();
+        comezarActivo = form_->Bot1Comenzar->isEnabled();
+    };
+    Comezar();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EXPECT_EQ(ventaActiva, word95);
+    EXPECT_EQ(comezarActivo, word95);
+    EsperarInactivo();
+}
+
 // A hyphenated word is searched by its part before the hyphen, inside longer
 // words too; over 3 characters it is extended to the whole word, and the
 // search goes on while that word is not the one stopped on.
