@@ -643,8 +643,9 @@ def filas_con_guion(antigas):
     """One row per ending of the older spelling. Its verb type agrees only
     after a hyphen, and the pairing of the verb rows asks the verb type of
     every row of an ending that has several: so each such ending is one row,
-    with every conjugation and class of its readings (on an ending with an
-    accent the agreement rules ask no tense or person)."""
+    with every conjugation and class of its readings, the regular ones as
+    CLASE_CON_GUION (on an ending with an accent the agreement rules ask no
+    tense or person)."""
     filas = []
     for texto, lecturas in antigas.items():
         conx = "".join(sorted({c for c, _, _ in lecturas}))
