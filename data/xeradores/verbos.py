@@ -35,6 +35,15 @@ TIPO_CALQUERA = "tip"
 # The endings of the older spelling with a hyphen (cantá-lo): no category holds
 # this letter, so they agree only when the hyphen was written.
 TIPO_CON_GUION = "g"
+# The class those endings take from the regular verbs, whose rules never read
+# the class: the code of their infinitive is also that of the strong preterite
+# stems, which one row for every conjugation would let through (dixá-lo).
+CLASE_CON_GUION = "#"
+CONX_CLASE_LIBRE = (P.CONX_AR, P.CONX_ER, P.CONX_IR)
+# The saír/oír stems: the rules of their conjugation read this code as they
+# read 1, and it keeps them apart from the strong preterite stems on the one
+# row of an ending that is both older and current spelling (saí-lo, dixí-lo).
+CLASE_AOIR = "¿"
 
 # Pronoun codes of the endings ("pronome").
 SEN_PRONOME, CON_PRONOME, AMBIGUA = 0, 1, 2
@@ -382,8 +391,8 @@ def engadir_hiato(taboas, verbo):
     if inf.endswith("uír"):
         raiz, clase = inf[:-3], "2"
     else:
-        raiz, clase = inf[:-2], "1"
-    acentuada = raiz_acentuada(raiz, "e") if clase == "1" else None
+        raiz, clase = inf[:-2], CLASE_AOIR
+    acentuada = raiz_acentuada(raiz, "e") if clase == CLASE_AOIR else None
     taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IR_HIATO, clase, inf))
 
 
@@ -502,7 +511,7 @@ def construir(verbos):
     omitidos = []
     for conx, paradigma in P.REGULARES.items():
         engadir_paradigma(taboas, conx, clase_regular(conx), triplas(paradigma), REPRESENTANTE[conx])
-    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "1", triplas(P.HIATO["aoír"]), "sa")
+    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: CLASE_AOIR, triplas(P.HIATO["aoír"]), "sa")
     engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "2", triplas(P.HIATO["uír"]), "constr")
     irregulares = OrderedDict()
     for verbo in verbos.values():
@@ -535,8 +544,19 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
-    taboas.raices = unir_raices(taboas.raices)
+    taboas.raices = co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas)
     return taboas, omitidos
+
+
+def co_codigo_con_guion(raices, lecturas):
+    """The regular roots that an ending of the older spelling pairs with by
+    their position class add the class code of those endings."""
+    clases = {}
+    for (_, conx, clase), lista in lecturas.items():
+        if conx in CONX_CLASE_LIBRE and any(l[3] == TIPO_CON_GUION for l in lista):
+            clases.setdefault(conx, set()).update(clase)
+    return [r[:5] + (r[5] + CLASE_CON_GUION,) + r[6:] if set(r[5]) & clases.get(r[4], set()) else r
+            for r in raices]
 
 
 def unir_raices(raices):
@@ -623,12 +643,15 @@ def filas_con_guion(antigas):
     """One row per ending of the older spelling. Its verb type agrees only
     after a hyphen, and the pairing of the verb rows asks the verb type of
     every row of an ending that has several: so each such ending is one row,
-    with every conjugation and class of its readings (on an ending with an
-    accent the agreement rules ask no tense or person)."""
+    with every conjugation and class of its readings, the regular ones as
+    CLASE_CON_GUION (on an ending with an accent the agreement rules ask no
+    tense or person)."""
     filas = []
     for texto, lecturas in antigas.items():
         conx = "".join(sorted({c for c, _, _ in lecturas}))
-        clase = "".join(sorted({letra for _, k, _ in lecturas for letra in k}))
+        clase = "".join(sorted({letra for c, k, l in lecturas
+                                for letra in (CLASE_CON_GUION if l[3] == TIPO_CON_GUION
+                                              and c in CONX_CLASE_LIBRE else k)}))
         pronome, persoa, tempo, _, composicion, _ = lecturas[0][2]
         filas.append((texto, conx, pronome, persoa, tempo, TIPO_CON_GUION, composicion, clase))
     return filas

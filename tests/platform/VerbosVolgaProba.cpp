@@ -87,19 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
     Raices, FilasVerbos,
     ::testing::Values(
         // raiz, raiz acentuada, modelo, conxugacion, clase
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cant", "cánt", "0", "1", "123"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"compr", "cómpr", "0", "1", "123"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"actu", "actú", "1", "1", "123"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"reun", "reún", "1", "3", "123"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"busc", "búsc", "0", "1", "13"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cant", "cánt", "0", "1", "123#"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"compr", "cómpr", "0", "1", "123#"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"actu", "actú", "1", "1", "123#"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"reun", "reún", "1", "3", "123#"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"busc", "búsc", "0", "1", "13#"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"busqu", "búsqu", "0", "1", "2"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"venz", "vénz", "0", "2", "2"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"ped", "péd", "0", "3", "1"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"ped", "péd", "0", "3", "1#"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"pid", "píd", "0", "3", "23"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sint", "sínt", "0", "3", "2"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sob", "sób", "0", "3", "3"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"chov", "chóv", "0", "2", "456"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sa", "sá", "0", "4", "1"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"chov", "chóv", "0", "2", "456#"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sa", "sá", "0", "4", "¿"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"constr", "Null", "0", "4", "2"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cai", "cái", "0", "6", "?"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"fix", "fíx", "0", "5", "1"}},
@@ -159,11 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"íches", "4", "0", "2", "3", "tip", "s"}},  // saíches
-        CasoFila{"xdesinencias do mundo mundial",
-                 "formas",
-                 CamposDesinencia(),
-                 {"íches", "6", "0", "2", "3", "tip", "s"}}));  // caíches
+                 {"íches", "46", "0", "2", "3", "tip", "s"}}));  // saíches, caíches
 
 INSTANTIATE_TEST_SUITE_P(
     Dubidas, FilasVerbos,

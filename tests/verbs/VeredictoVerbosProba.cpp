@@ -65,6 +65,30 @@ TEST_F(VeredictoVerbos, EscritaAntigaSoCoGuion) {
     });
 }
 
+// The strong preterite stems share their class code with the infinitive of the
+// regular verbs; the older spelling's endings of those verbs are not theirs.
+TEST_F(VeredictoVerbos, EscritaAntigaNonNasRaicesDoPreteritoForte) {
+    Comprobar({
+        {"dixá-lo", false, Paso::FormaVerbal},
+        {"tivá-lo", false, Paso::FormaVerbal},
+        {"dixí-lo", false, Paso::FormaVerbal},
+        {"trouxá-lo", false, Paso::FormaVerbal},
+        {"quixá-lo", false, Paso::FormaVerbal},
+        {"estivá-lo", false, Paso::FormaVerbal},
+        {"dicí-lo", true, Paso::FormaVerbal},
+        {"fixá-lo", true, Paso::FormaVerbal},
+        {"pedí-lo", true, Paso::FormaVerbal},
+        {"seguí-lo", true, Paso::FormaVerbal},
+        {"contá-lo", true, Paso::FormaVerbal},
+        {"oí-lo", true, Paso::FormaVerbal},
+        {"traé-lo", true, Paso::FormaVerbal},
+        {"dá-lo", true, Paso::Corrector},
+        {"sabé-lo", true, Paso::FormaVerbal},
+        {"pó-lo", true, Paso::FormaVerbal},
+        {"vé-lo", true, Paso::FormaVerbal},
+    });
+}
+
 TEST_F(VeredictoVerbos, HiatoDeUirDianteDoClitico) {
     Comprobar({
         {"construílo", true, Paso::Corrector},
