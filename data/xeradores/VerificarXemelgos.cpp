@@ -203,11 +203,15 @@ int VerificarXemelgos(const QStringList& argumentos) {
         }
         return 1;
     }
-    QFile selo(argumentos[6]);
+    return EscribirSelo(argumentos[6], actuais.Atopadas, antigas.Atopadas);
+}
+
+int EscribirSelo(const QString& ruta, qsizetype primeiro, qsizetype segundo) {
+    QFile selo(ruta);
     if (!selo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        erros << "verificar-verbos: non se pode escribir " << argumentos[6] << '\n';
+        QTextStream(stderr) << "verificar-verbos: non se pode escribir " << ruta << '\n';
         return 1;
     }
-    QTextStream(&selo) << actuais.Atopadas << ' ' << antigas.Atopadas << '\n';
+    QTextStream(&selo) << primeiro << ' ' << segundo << '\n';
     return 0;
 }

@@ -15,3 +15,7 @@ int VerificarXemelgos(const QStringList& argumentos);
 // text; "#" begins a comment (each listed form's reason).
 std::vector<QRegularExpression> LerExcepcions(QFile& ficheiro);
 bool EExcepcion(const std::vector<QRegularExpression>& excepcions, const QString& forma);
+
+// Writes the stamp that tells the build the check passed: its two counts.
+// 0 when written, 1 (with a message) when not.
+int EscribirSelo(const QString& ruta, qsizetype primeiro, qsizetype segundo);

@@ -82,11 +82,5 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    QFile selo(argumentos[4]);
-    if (!selo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        erros << "verificar-verbos: non se pode escribir " << argumentos[4] << '\n';
-        return 1;
-    }
-    QTextStream(&selo) << comprobadas << ' ' << coñecidas << '\n';
-    return 0;
+    return EscribirSelo(argumentos[4], comprobadas, coñecidas);
 }
