@@ -69,11 +69,34 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
 
 const QByteArray MarcaNulo = QByteArrayLiteral("\\N");
 
+const QString NonEUtf8 = QStringLiteral("texto que non é UTF-8");
+
+// The line of the first byte that is not UTF-8, or 0 when there is none.
+int LinhaNonUtf8(const QByteArray& texto) {
+    if (QByteArrayView(texto).isValidUtf8()) {
+        return 0;
+    }
+    int linha = 1;
+    for (const QByteArray& l : texto.split('\n')) {
+        if (!QByteArrayView(l).isValidUtf8()) {
+            return linha;
+        }
+        ++linha;
+    }
+    return 0;
+}
+
+// 53 naming the file, which may be the source or any rows file.
+void Abrir(QFile& ficheiro) {
+    if (!ficheiro.open(QIODevice::ReadOnly)) {
+        throw ErroExecucion(dao::ErroFicheiroNonAtopado,
+                            QStringLiteral("non se pode ler %1").arg(ficheiro.fileName()));
+    }
+}
+
 void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
     QFile ficheiro(carga.Ruta);
-    if (!ficheiro.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(dao::ErroFicheiroNonAtopado);
-    }
+    Abrir(ficheiro);
     sqlite3* base = conexion.Manexador();
     sqlite3_stmt* sentenza = nullptr;
     int numCampos = 0;
@@ -85,6 +108,12 @@ void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
         QByteArray fila = ficheiro.readLine();
         if (fila.endsWith('\n')) {
             fila.chop(1);
+        }
+        if (fila.endsWith('\r')) {
+            fila.chop(1);
+        }
+        if (!QByteArrayView(fila).isValidUtf8()) {
+            throw fallo(linha, NonEUtf8);
         }
         const QList<QByteArray> campos = fila.split('\t');
         if (sentenza == nullptr) {
@@ -158,10 +187,11 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const Q
         throw ErroExecucion(dao::ErroContrasinal);
     }
     QFile fonte(rutaFonte);
-    if (!fonte.open(QIODevice::ReadOnly)) {
-        throw ErroExecucion(dao::ErroFicheiroNonAtopado);
-    }
+    Abrir(fonte);
     const QByteArray sql = fonte.readAll();
+    if (const int linha = LinhaNonUtf8(sql)) {
+        throw ErroFonteSql(linha, NonEUtf8);
+    }
 
     QTemporaryFile parcial(rutaDestino + QStringLiteral(".XXXXXX"));
     if (!parcial.open()) {

@@ -7,7 +7,9 @@
 //
 // Failures:
 // - the target exists: ErroExecucion 58, and the file is left alone;
-// - the source is missing: ErroExecucion 53;
+// - the source or a rows file cannot be read: ErroExecucion 53, whose
+//   description names the file;
+// - a byte that is not UTF-8: ErroFonteSql naming the file and line;
 // - the target's folder cannot be written: ErroExecucion 75;
 // - an empty password, or one holding ";" (which a connect string could not
 //   carry): ErroExecucion 3031;
@@ -16,8 +18,9 @@
 // Generated rows (hundreds of thousands for the lexicon) come as tab-separated
 // files loaded after the SQL source, in the same transaction, through one
 // prepared statement per table: one row a line, fields in the table's column
-// order, UTF-8, "\N" for Null. A row with the wrong number of fields or one the
-// table refuses is an ErroFonteSql naming that file and line.
+// order, UTF-8, "\N" for Null; a line may end in CR LF. A row with the wrong
+// number of fields or one the table refuses is an ErroFonteSql naming that file
+// and line.
 
 #include <QString>
 #include <exception>

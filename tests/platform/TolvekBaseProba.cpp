@@ -116,6 +116,88 @@ TEST_F(TolvekBase, FontesRarasAcabanCunhaRespostaClara) {
     }
 }
 
+// What the tool reads from its files: bytes that are not UTF-8 are refused by
+// file and line, CR LF rows read as LF rows, and an unreadable file is named.
+TEST_F(TolvekBase, LeOsFicheirosDeEntradaOuDiQueFallaEOnde) {
+    const QByteArray taboa = "CREATE TABLE t (x TEXT, n INTEGER, z TEXT);\n";
+    const struct {
+        const char* Descricion;
+        QByteArray Sql;
+        QByteArray Filas;  // null: the rows file named is missing
+        const char* Erro;  // the start of the message ("FONTE", "FILAS": those paths)
+        QStringList Lidas;
+    } casos[] = {
+        {"filas LF",
+         taboa,
+         "canción\t1\t\\N\ncafé\t2\tá\n",
+         "",
+         {"'canción' 1 NULL", "'café' 2 'á'"}},
+        {"filas CRLF",
+         taboa,
+         "canción\t1\t\\N\r\ncafé\t2\tá\r\n",
+         "",
+         {"'canción' 1 NULL", "'café' 2 'á'"}},
+        {"CRLF sen o último salto",
+         taboa,
+         "canción\t1\tx\r\ncafé\t2\t\\N\r",
+         "",
+         {"'canción' 1 'x'", "'café' 2 NULL"}},
+        {"Latin-1 nas filas", taboa, "canción\t1\t\\N\ncaf\xe9\t2\tx\n", "FILAS:2: ", {}},
+        {"UTF-8 cortado nas filas",
+         taboa,
+         "a\t1\tx\r\nb\t2\tx\r\nc\xc3\t3\tx\r\n",
+         "FILAS:3: ",
+         {}},
+        {"Latin-1 na fonte",
+         taboa + "-- un comentario\nINSERT INTO t VALUES ('caf\xe9', 1, NULL);\n",
+         "a\t1\tx\n",
+         "FONTE:3: ",
+         {}},
+        {"Latin-1 nun comentario da fonte", "-- caf\xe9\n" + taboa, "a\t1\tx\n", "FONTE:1: ", {}},
+        {"ficheiro de filas que non hai",
+         taboa,
+         QByteArray(),
+         "tolvek-base: non se pode ler FILAS",
+         {}},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Descricion);
+        ++n;
+        const auto nome = [n](const char* tipo) {
+            return QStringLiteral("e%1.%2").arg(n).arg(tipo);
+        };
+        const QString fonte = Ficheiro(nome("sql").toUtf8().constData(), caso.Sql);
+        const QString filas = Ficheiro(nome("tsv").toUtf8().constData(), caso.Filas);
+        const QString destino = Ficheiro(nome("lqd").toUtf8().constData());
+        const Resultado r = Executar(fonte, destino, {QStringLiteral("t=") + filas});
+        const QString erro = QString::fromUtf8(caso.Erro)
+                                 .replace(QLatin1String("FONTE"), fonte)
+                                 .replace(QLatin1String("FILAS"), filas);
+        if (!erro.isEmpty()) {
+            EXPECT_EQ(r.Saida, 1);
+            EXPECT_TRUE(r.Erros.startsWith(erro)) << r.Erros.toStdString();
+            EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("e%1.lqd*").arg(n)}),
+                      QStringList());
+            continue;
+        }
+        ASSERT_EQ(r.Saida, 0) << r.Erros.toStdString();
+        auto db = dao::OpenDatabase(destino, true, false, BaseProba::Conexion());
+        QStringList lidas;
+        for (auto rs = db->OpenRecordset("t"); !rs->EOF_(); rs->MoveNext()) {
+            QStringList campos;
+            for (const char* campo : {"x", "n", "z"}) {
+                const Variante v = rs->Fields(campo).Value();
+                campos << (v.EsNull()    ? QStringLiteral("NULL")
+                           : v.SeTexto() ? QLatin1Char('\'') + *v.SeTexto() + QLatin1Char('\'')
+                                         : v.Texto());
+            }
+            lidas << campos.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(lidas, caso.Lidas);
+    }
+}
+
 TEST_F(TolvekBase, NonSobrescribeUnFicheiroQueXaExiste) {
     const QString destino = Ficheiro("xa.lqd", "contido anterior");
     const Resultado r = Executar(Ficheiro("f.sql", "CREATE TABLE t (x);\n"), destino);

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
                 erros << "tolvek-base: " << destino << " xa existe; non se sobrescribe\n";
                 break;
             case dao::ErroFicheiroNonAtopado:
-                erros << "tolvek-base: non se pode ler " << fonte << " ou un ficheiro de filas\n";
+                erros << "tolvek-base: " << erro.Descricion() << '\n';
                 break;
             case dao::ErroContrasinal:
                 erros << "tolvek-base: falta un contrasinal válido (TOLVEK_CONTRASINAL ou "
