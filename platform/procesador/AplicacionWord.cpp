@@ -26,25 +26,21 @@ const QString kElementos = QStringLiteral("ProjectItems");
     throw ErroExecucion(ErroChamadaNonValida, descricion);
 }
 
-// Takes a key out of a template object, so that what is left is kept as it is.
-QJsonValue Tomar(QJsonObject& o, const char* clave) {
-    return o.take(QLatin1String(clave));
-}
+const QString kControis = QStringLiteral("Controls");
 
 ModeloWord::Control LerControl(const QJsonValue& valor) {
     if (!valor.isObject()) {
         NonValido();
     }
-    QJsonObject o = valor.toObject();
     ModeloWord::Control c;
-    c.Type = Tomar(o, "Type").toInt(msoControlButton);
-    c.Caption = Tomar(o, "Caption").toString();
-    c.ToolTipText = Tomar(o, "ToolTipText").toString();
-    c.Style = Tomar(o, "Style").toInt();
-    c.FaceId = Tomar(o, "FaceId").toInt();
-    c.Visible = Tomar(o, "Visible").toBool(true);
-    c.OnAction = Tomar(o, "OnAction").toString();
-    c.Resto = o;
+    c.Lido = valor.toObject();
+    c.Type = c.Lido.value(QLatin1String("Type")).toInt(msoControlButton);
+    c.Caption = c.Lido.value(QLatin1String("Caption")).toString();
+    c.ToolTipText = c.Lido.value(QLatin1String("ToolTipText")).toString();
+    c.Style = c.Lido.value(QLatin1String("Style")).toInt();
+    c.FaceId = c.Lido.value(QLatin1String("FaceId")).toInt();
+    c.Visible = c.Lido.value(QLatin1String("Visible")).toBool(true);
+    c.OnAction = c.Lido.value(QLatin1String("OnAction")).toString();
     return c;
 }
 
@@ -52,44 +48,69 @@ ModeloWord::Barra LerBarra(const QJsonValue& valor) {
     if (!valor.isObject() || !valor.toObject().value(QLatin1String("Name")).isString()) {
         NonValido();
     }
-    QJsonObject o = valor.toObject();
     ModeloWord::Barra b;
-    b.Name = Tomar(o, "Name").toString();
-    b.Position = Tomar(o, "Position").toInt(msoBarTop);
-    b.Visible = Tomar(o, "Visible").toBool();
-    const QJsonValue controis = Tomar(o, "Controls");
+    b.Lido = valor.toObject();
+    b.Name = b.Lido.value(QLatin1String("Name")).toString();
+    b.Position = b.Lido.value(QLatin1String("Position")).toInt(msoBarTop);
+    b.Visible = b.Lido.value(QLatin1String("Visible")).toBool();
+    const QJsonValue controis = b.Lido.value(kControis);
     if (!controis.isUndefined() && !controis.isArray()) {
         NonValido();
     }
     for (const QJsonValue& c : controis.toArray()) {
         b.Controls.append(LerControl(c));
     }
-    b.Resto = o;
     return b;
 }
 
-QJsonObject JsonControl(const ModeloWord::Control& c) {
-    QJsonObject o = c.Resto;
-    o.insert(QStringLiteral("Type"), c.Type);
-    o.insert(QStringLiteral("Caption"), c.Caption);
-    o.insert(QStringLiteral("ToolTipText"), c.ToolTipText);
-    o.insert(QStringLiteral("Style"), c.Style);
-    o.insert(QStringLiteral("FaceId"), c.FaceId);
-    o.insert(QStringLiteral("Visible"), c.Visible);
-    o.insert(QStringLiteral("OnAction"), c.OnAction);
+// The properties that calls set, by their keys in the file.
+QJsonObject Propiedades(const ModeloWord::Control& c) {
+    return {{QStringLiteral("Type"), c.Type},
+            {QStringLiteral("Caption"), c.Caption},
+            {QStringLiteral("ToolTipText"), c.ToolTipText},
+            {QStringLiteral("Style"), c.Style},
+            {QStringLiteral("FaceId"), c.FaceId},
+            {QStringLiteral("Visible"), c.Visible},
+            {QStringLiteral("OnAction"), c.OnAction}};
+}
+
+QJsonObject Propiedades(const ModeloWord::Barra& b) {
+    return {{QStringLiteral("Name"), b.Name},
+            {QStringLiteral("Position"), b.Position},
+            {QStringLiteral("Visible"), b.Visible}};
+}
+
+// A new bar or control is written whole.
+template <class Elemento>
+void MarcarNovo(Elemento& e) {
+    const QStringList claves = Propiedades(e).keys();
+    e.Postas = QSet<QString>(claves.begin(), claves.end());
+}
+
+// What was read, with the properties that calls set written over it.
+template <class Elemento>
+QJsonObject Sobrepor(const Elemento& e) {
+    QJsonObject o = e.Lido;
+    const QJsonObject propiedades = Propiedades(e);
+    for (auto p = propiedades.begin(); p != propiedades.end(); ++p) {
+        if (e.Postas.contains(p.key())) {
+            o.insert(p.key(), p.value());
+        }
+    }
     return o;
 }
 
 QJsonObject JsonBarra(const ModeloWord::Barra& b) {
-    QJsonArray controis;
-    for (const ModeloWord::Control& c : b.Controls) {
-        controis.append(JsonControl(c));
+    QJsonObject o = Sobrepor(b);
+    // A control inside may have changed, so a list that was there is rebuilt
+    // (each untouched control as read).
+    if (b.Lido.contains(kControis) || !b.Controls.isEmpty()) {
+        QJsonArray controis;
+        for (const ModeloWord::Control& c : b.Controls) {
+            controis.append(Sobrepor(c));
+        }
+        o.insert(kControis, controis);
     }
-    QJsonObject o = b.Resto;
-    o.insert(QStringLiteral("Name"), b.Name);
-    o.insert(QStringLiteral("Position"), b.Position);
-    o.insert(QStringLiteral("Visible"), b.Visible);
-    o.insert(QStringLiteral("Controls"), controis);
     return o;
 }
 
@@ -112,9 +133,9 @@ ModeloWord ModeloWord::Ler(const QString& ruta) {
         NonValido(nonEModelo);
     }
     ModeloWord modelo;
-    modelo.Resto = documento.object();
-    const QJsonValue barras = modelo.Resto.take(kBarras);
-    const QJsonValue elementos = modelo.Resto.take(kElementos);
+    modelo.Lido = documento.object();
+    const QJsonValue barras = modelo.Lido.value(kBarras);
+    const QJsonValue elementos = modelo.Lido.value(kElementos);
     if ((!barras.isUndefined() && !barras.isArray()) ||
         (!elementos.isUndefined() && !elementos.isObject())) {
         NonValido(nonEModelo);
@@ -131,13 +152,17 @@ ModeloWord ModeloWord::Ler(const QString& ruta) {
 }
 
 QByteArray ModeloWord::Json() const {
-    QJsonObject o = Resto;
-    QJsonArray barras;
-    for (const Barra& b : CommandBars) {
-        barras.append(JsonBarra(b));
+    QJsonObject o = Lido;
+    if (Lido.contains(kBarras) || !CommandBars.isEmpty()) {
+        QJsonArray barras;
+        for (const Barra& b : CommandBars) {
+            barras.append(JsonBarra(b));
+        }
+        o.insert(kBarras, barras);
     }
-    o.insert(kBarras, barras);
-    o.insert(kElementos, ProjectItems);
+    if (Lido.contains(kElementos) || !ProjectItems.isEmpty()) {
+        o.insert(kElementos, ProjectItems);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -288,6 +313,7 @@ BarraWord CommandBarsWord::Add(const QString& Name, int Position) {
     ModeloWord::Barra barra;
     barra.Name = Name;
     barra.Position = Position;
+    MarcarNovo(barra);
     word_->normal_.CommandBars.append(barra);
     word_->cambiado_ = true;
     return BarraWord(*word_, Name);
@@ -304,7 +330,9 @@ bool BarraWord::Visible() const {
 void BarraWord::Visible(bool visible) {
     word_->Chamada(
         QStringLiteral("CommandBars(%1).Visible = %2").arg(Literal(nome_), Literal(visible)));
-    word_->Barra(nome_).Visible = visible;
+    ModeloWord::Barra& barra = word_->Barra(nome_);
+    barra.Visible = visible;
+    barra.Postas.insert(QStringLiteral("Visible"));
     word_->cambiado_ = true;
 }
 
@@ -335,12 +363,13 @@ ControlWord ControlsWord::Item(int indice) const {
 ControlWord ControlsWord::Add(int Type) {
     word_->Chamada(QStringLiteral("CommandBars(%1).Controls.Add Type:=%2")
                        .arg(Literal(barra_), Literal(Type)));
-    auto& controis = word_->Barra(barra_).Controls;
+    ModeloWord::Barra& barra = word_->Barra(barra_);
     ModeloWord::Control control;
     control.Type = Type;
-    controis.append(control);
+    MarcarNovo(control);
+    barra.Controls.append(control);
     word_->cambiado_ = true;
-    return ControlWord(*word_, barra_, static_cast<int>(controis.size()));
+    return ControlWord(*word_, barra_, static_cast<int>(barra.Controls.size()));
 }
 
 ModeloWord::Control& ControlWord::Datos() const {
@@ -359,7 +388,9 @@ void ControlWord::Por(const QString& propiedade, const QString& valor,
                       const std::function<void(ModeloWord::Control&)>& cambio) {
     word_->Chamada(QStringLiteral("CommandBars(%1).Controls(%2).%3 = %4")
                        .arg(Literal(barra_), Literal(indice_), propiedade, valor));
-    cambio(Datos());
+    ModeloWord::Control& control = Datos();
+    cambio(control);
+    control.Postas.insert(propiedade);
     word_->cambiado_ = true;
 }
 

@@ -45,9 +45,10 @@
 // - Calls that change something are logged (Chamadas), one line each, with their
 //   arguments as the caller named them; reading is not logged.
 //
-// Template file (Normal.dot, Tolvek.dot): a JSON object of our own. Keys other
-// than those below, at the top, in a bar or in a control, are kept as they
-// stand when the template is written back.
+// Template file (Normal.dot, Tolvek.dot): a JSON object of our own. A bar or
+// control is written back as it was read, keys of its own included, with only
+// the properties that a call set written over it: a key it lacked stays absent.
+// The same holds at the top of the file.
 //   {"CommandBars": [{"Name": "...", "Position": 1, "Visible": true,
 //                     "Controls": [{"Type": 1, "Caption": "...", "ToolTipText": "...",
 //                                   "Style": 3, "FaceId": 2, "Visible": true,
@@ -56,6 +57,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -83,19 +85,21 @@ struct ModeloWord {
         int FaceId = 0;
         bool Visible = true;
         QString OnAction;
-        QJsonObject Resto;  // the control's other keys
+        QJsonObject Lido;      // the control as read (empty for a new one)
+        QSet<QString> Postas;  // the properties set since it was read
     };
     struct Barra {
         QString Name;
         int Position = WordInstalador::msoBarTop;
         bool Visible = false;
         QList<Control> Controls;
-        QJsonObject Resto;  // the bar's other keys
+        QJsonObject Lido;
+        QSet<QString> Postas;
     };
 
     QList<Barra> CommandBars;
     QJsonObject ProjectItems;
-    QJsonObject Resto;  // everything else in the file, written back unchanged
+    QJsonObject Lido;  // the file as read
 
     // 53 when the file is missing or unreadable, 5 when it is not a template.
     static ModeloWord Ler(const QString& ruta);

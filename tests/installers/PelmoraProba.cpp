@@ -6,6 +6,7 @@
 #include "ServizosProba.h"
 #include "installers/Form1Instalar.h"
 #include "installers/Form2.h"
+#include "installers/ModInstalar.h"
 #include "installers/Pelmora.h"
 #include "installers/frmSplash.h"
 #include "platform/Formas.h"
@@ -16,6 +17,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -316,6 +320,68 @@ TEST_F(EscolledorBarra, AplicarAmosaOResloxoEOProgresoEDespoisVanse) {
     Forma().close();
     EXPECT_TRUE(p_->Rematado());
     EXPECT_EQ(Chamadas().last(), "Quit SaveChanges:=-2");
+}
+
+// Both installers write the whole normal template back: the user's own bars and
+// controls, which they never touch, come back exactly as they were read, keys
+// they lacked still absent.
+TEST_F(EscolledorBarra, OsControisDoUsuarioVoltanComoSeLeron) {
+    const char* controis[] = {
+        R"({})",
+        R"({"Caption": "Abrir"})",
+        R"({"Type": 1, "Caption": "Gardar", "FaceId": 3, "Tag": "g"})",
+        R"({"Type": 10, "Caption": "Menú", "Visible": false, "Controls": [{"Caption": "A"}]})",
+        R"({"Caption": "Raro", "FaceId": "2", "Style": 3.5, "OnAction": null, "Visible": 1})",
+    };
+    QJsonArray miña;
+    for (const char* c : controis) {
+        miña.append(QJsonDocument::fromJson(c).object());
+    }
+    const QJsonArray barras = {
+        QJsonObject{{"Name", "Miña"}, {"Controls", miña}},
+        QJsonObject{{"Name", "Baleira"}},
+        QJsonObject{
+            {"Name", "Outra"}, {"Visible", "si"}, {"Position", 4}, {"Controls", QJsonArray{}}},
+    };
+    const auto barrasDoUsuario = [&] {
+        QJsonArray lidas =
+            QJsonDocument::fromJson(i_.BytesNormal()).object().value("CommandBars").toArray();
+        while (lidas.size() > barras.size()) {
+            lidas.removeLast();  // the checker's bar, added at the end
+        }
+        return lidas;
+    };
+    const auto texto = [](const QJsonValue& v) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+    };
+    const auto comprobar = [&](const char* instalador) {
+        const QJsonArray lidas = barrasDoUsuario();
+        ASSERT_EQ(lidas.size(), barras.size()) << instalador;
+        for (int b = 0; b < barras.size(); ++b) {
+            EXPECT_EQ(texto(lidas[b]), texto(barras[b])) << instalador;
+        }
+    };
+    const QByteArray normal = QJsonDocument(QJsonObject{{"CommandBars", barras}}).toJson();
+
+    i_.PorNormal(normal);
+    ASSERT_EQ(ModInstalar::Main(i_.Creador()), ModInstalar::Feito);
+    ASSERT_EQ(i_.BotonsNaBarra(), (QStringList{"Tolvek", "Axuda"}));
+    comprobar("Ostravin");
+
+    i_.PorNormal(normal);
+    ASSERT_TRUE(Arrancar());
+    Casa()->setChecked(true);
+    Aplicar();
+    Pechar();
+    ASSERT_EQ(i_.BotonsNaBarra(), (QStringList{"Tolvek", "Axuda"}));
+    comprobar("Pelmora, ao poñer a barra");
+
+    ASSERT_TRUE(Arrancar());
+    Casa()->setChecked(false);
+    Aplicar();
+    Pechar();
+    ASSERT_EQ(i_.BarrasChamadas(), 0);
+    comprobar("Pelmora, ao quitala");
 }
 
 }  // namespace
