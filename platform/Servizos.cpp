@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdlib>
 
 int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
@@ -23,6 +24,7 @@ int ServizosQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
             caixa.setIcon(QMessageBox::NoIcon);
     }
     caixa.setStandardButtons(QMessageBox::Ok);
+    caixa.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caixa.exec();
     return vbOK;
 }

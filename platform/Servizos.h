@@ -5,8 +5,9 @@
 // | original                        | here                                            |
 // |---------------------------------|-------------------------------------------------|
 // | MsgBox text, style, title       | MsgBox: style = icon (0 none, 16 critical,      |
-// |                                 | 64 information) + buttons (0 OK only); returns  |
-// |                                 | the button pressed (1 OK)                       |
+// |                                 | 64 information) + buttons (0 OK only, which     |
+// |                                 | reads "Aceptar"); returns the button pressed    |
+// |                                 | (1 OK)                                          |
 // | Beep                            | Beep                                            |
 // | form.MousePointer = n / read it | PorMousePointer / MousePointer (11 hourglass,   |
 // |                                 | 0 default)                                      |

@@ -8,6 +8,7 @@
 #include "checking/Form1.h"
 #include "checking/Programa.h"
 #include "platform/Servizos.h"
+#include "platform/TraducionQt.h"
 #include "platform/procesador/Escritorio.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ class AvisoAmosado : public QObject {
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     aplicacion.setApplicationName(QStringLiteral("Tolvek"));
+    InstalarTraducionQt(aplicacion);
     ServizosQt servizos;
     Escritorio escritorio(servizos);
     Programa programa;

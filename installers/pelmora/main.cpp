@@ -2,6 +2,7 @@
 // toolbar in Word. It takes no argument and refuses to run while Word is open.
 #include "installers/Pelmora.h"
 #include "platform/Servizos.h"
+#include "platform/TraducionQt.h"
 #include "platform/procesador/Escritorio.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     aplicacion.setApplicationName(QStringLiteral("Pelmora"));
+    InstalarTraducionQt(aplicacion);
     // The program ends when its handlers say so, not when the splash goes.
     aplicacion.setQuitOnLastWindowClosed(false);
     ServizosQt servizos;
