@@ -1,6 +1,6 @@
 #include "suggestions/ModHeuristicas.h"
 
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
 #include "verbs/ModTratVerbos.h"

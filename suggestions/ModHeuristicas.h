@@ -2,7 +2,7 @@
 // The hyphen trim the drivers apply to every word, the display of the common
 // suggestion list, and the heuristic generator.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 // SepararLetras and the capital tests, which the heuristic generator uses too.
 #include "platform/Maiusculas.h"
 
