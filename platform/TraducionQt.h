@@ -1,8 +1,8 @@
 #pragma once
 // Qt draws a few texts of its own on our forms: the text boxes' right-click
-// menu. Debian's Qt translations carry no Galician catalogue of Qt's base
-// widgets, so those texts are given here. The message boxes' one button is
-// named by Servizos.
+// menu. Debian's Qt 6 translations hold no current Galician catalogue of Qt's
+// base widgets (only an old one, without the multi-line text menu), so those
+// texts are given here. The message boxes' one button is named by Servizos.
 
 #include <QTranslator>
 
