@@ -220,14 +220,25 @@ TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
 }
 
 TEST_P(AmbosProcesadores, UnhaPalabraLonguisimaNonRemataACorreccion) {
-    // So long that the heuristic generator's candidates overflow their count:
-    // the check still stops on it, and goes on to the words after it.
+    // 800 letters: more heuristic candidates than their count holds. 40,000
+    // (a pasted block of data): past 16-bit positions, with its first "v" out
+    // there. The check stops on each, shows a list, and goes on after them.
     const QByteArray longa = QString(QStringLiteral("áéíóú")).repeated(160).toUtf8();
     ASSERT_EQ(QString::fromUtf8(longa).size(), 800);
-    Arrancar(GetParam(), "Unha " + longa + " e outra cassa fin.");
+    const QByteArray datos = QByteArray(39996, 'x') + "vaca";
+    Arrancar(GetParam(), "Unha " + longa + " e " + datos + " outra cassa fin.");
     Comezar();
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
     EsperarParado(QString::fromUtf8(longa), QString::fromUtf8(longa));
+
+    form_->Bot1Seguir->click();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EXPECT_EQ(proba_.Servizos.Finais, 0);
+    // The word box holds its first 32,767 characters; the selection all of it.
+    const QString mostrada = form_->Text1PActual->text();
+    EsperarParado(mostrada, QString::fromLatin1(datos));
+    EXPECT_TRUE(QString::fromLatin1(datos).startsWith(mostrada) && mostrada.size() >= 32767);
+    EXPECT_EQ(Lista(), QStringList{"(Non hai suxestións)"});
 
     form_->Bot1Seguir->click();
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
