@@ -2,8 +2,9 @@
 // word of FILE (one a line) and the time each takes.
 // bench_suxestions [--nivel 0|1] --longas: the same for long tokens that the
 // tokenizer hands over whole (a word repeated without blanks, a base64 run,
-// accented vowels, a URL's letters), 100 to 300 characters and one of 800,
-// each time on standard error.
+// accented vowels, a URL's letters), 100 to 300 characters, one of 800 and
+// base64 runs of 5,000, 20,000 and 100,000, each time and the memory each
+// stop takes at its peak on standard error.
 //
 // Each word goes the Word 95 driver's way at the chosen level (1 when not
 // given): the verdict, which puts the castilianism terms and the verb
@@ -68,13 +69,19 @@ QString Repetir(const QString& texto, qsizetype n) {
     return r.left(n);
 }
 
+// A pasted block of data.
+const QString kBase64 = QStringLiteral("QWxhZGRpbjpvcGVuIHNlc2FtZQ9x2");
+
 QStringList PalabrasLongas() {
     return {
         Repetir(QStringLiteral("casa"), 100),
-        Repetir(QStringLiteral("QWxhZGRpbjpvcGVuIHNlc2FtZQ9x2"), 200),
+        Repetir(kBase64, 200),
         Repetir(QStringLiteral("áéíóú"), 255),
         Repetir(QStringLiteral("httpswwwexemplogalexemplocantabamos"), 300),
         Repetir(QStringLiteral("cantabamos"), 800),
+        Repetir(kBase64, 5000),
+        Repetir(kBase64, 20000),
+        Repetir(kBase64, 100000),
     };
 }
 
@@ -102,6 +109,14 @@ Opcions LerOpcions(const QStringList& argumentos) {
         Fallar(kUso);
     }
     return o;
+}
+
+// A long token's first characters and its length, to name it in a line.
+QString Abreviar(const QString& palabra) {
+    constexpr qsizetype kMostrados = 40;
+    return palabra.size() <= kMostrados
+               ? palabra
+               : palabra.left(kMostrados) + QStringLiteral("… (%1 caracteres)").arg(palabra.size());
 }
 
 // The Word 95 driver's steps for a rejected word, up to the filled list.
@@ -149,6 +164,8 @@ int Executar(const QStringList& argumentos) {
         if (palabra.isEmpty()) {
             continue;
         }
+        const double antes = MemoriaResidenteMB();
+        ReiniciarPicoMemoria();
         QElapsedTimer reloxo;
         reloxo.start();
         const QStringList suxestions = o.Corrector ? SuxestionsDoCorrector(p, palabra)
@@ -156,7 +173,8 @@ int Executar(const QStringList& argumentos) {
         const double ms = static_cast<double>(reloxo.nsecsElapsed()) / 1e6;
         tempos.push_back(ms);
         if (o.Longas) {
-            QTextStream(stderr) << palabra.size() << " caracteres: " << qRound(ms) << " ms\n";
+            QTextStream(stderr) << palabra.size() << " caracteres: " << qRound(ms) << " ms, +"
+                                << qRound(PicoMemoriaMB() - antes) << " MB no pico\n";
         }
         if (ms > maximo) {
             maximo = ms;
@@ -173,7 +191,7 @@ int Executar(const QStringList& argumentos) {
          << "palabras " << tempos.size() << '\n'
          << "mediana " << Percentil(tempos, 0.5) << " ms\n"
          << "p99 " << Percentil(tempos, 0.99) << " ms\n"
-         << "máis lenta: " << maisLenta << " (" << maximo << " ms)\n";
+         << "máis lenta: " << Abreviar(maisLenta) << " (" << maximo << " ms)\n";
     return 0;
 }
 
