@@ -1,5 +1,6 @@
 #include "platform/procesador/FachadaWord97.h"
 
+#include "platform/Maiusculas.h"
 #include "platform/procesador/Documento.h"
 
 #include <QStringList>
@@ -92,7 +93,12 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
         return false;
     }
     if (argumentos.Replace.value_or(wdReplaceNone) == wdReplaceOne) {
-        const QString& novo = replacement_.texto_;
+        // Without match case the text found may be written in any case; the
+        // new text keeps its capitals, as a user's replace does.
+        const QString novo = matchCase_
+                                 ? replacement_.texto_
+                                 : ConMaiusculas(replacement_.texto_,
+                                                 PatronMaiusculasDe(documento.TextoDe(*atopado)));
         documento.Substituir(
             *atopado, novo,
             Rango{atopado->Inicio, atopado->Inicio + static_cast<int>(novo.size())});
