@@ -13,6 +13,21 @@ QString Nomeado(const char* nome, const QString& valor) {
     return QLatin1String(nome) + QStringLiteral(":=") + valor;
 }
 
+// The new text in the capitals of the text found. Capitals it took from the
+// word it replaces ("Tranqulia" → "Tranquila") are given up where the text found
+// has none, as the user wrote them for that one occurrence.
+QString TextoDoCambio(const QString& cambio, const QString& buscado, const QString& atopado) {
+    const PatronMaiusculas patron = PatronMaiusculasDe(atopado);
+    const PatronMaiusculas patronCambio = PatronMaiusculasDe(cambio);
+    if (patron != PatronMaiusculas::ComoEsta || atopado != atopado.toLower() ||
+        patronCambio == PatronMaiusculas::ComoEsta || patronCambio != PatronMaiusculasDe(buscado)) {
+        return ConMaiusculas(cambio, patron);
+    }
+    return patronCambio == PatronMaiusculas::TodasMaiusculas
+               ? cambio.toLower()
+               : cambio.left(1).toLower() + cambio.mid(1);
+}
+
 }  // namespace
 
 void ReplacementWord97::ClearFormatting() {
@@ -95,10 +110,9 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
     if (argumentos.Replace.value_or(wdReplaceNone) == wdReplaceOne) {
         // Without match case the text found may be written in any case; the
         // new text keeps its capitals, as a user's replace does.
-        const QString novo = matchCase_
-                                 ? replacement_.texto_
-                                 : ConMaiusculas(replacement_.texto_,
-                                                 PatronMaiusculasDe(documento.TextoDe(*atopado)));
+        const QString novo =
+            matchCase_ ? replacement_.texto_
+                       : TextoDoCambio(replacement_.texto_, texto_, documento.TextoDe(*atopado));
         documento.Substituir(
             *atopado, novo,
             Rango{atopado->Inicio, atopado->Inicio + static_cast<int>(novo.size())});

@@ -578,6 +578,7 @@ TEST(MaiusculasWord97, ONovoTextoLevaAsMaiusculasDoAtopado) {
         const char* Cambio;
         bool DistinguirMaiusculas;
         const char* Escrito;
+        const char* Buscado = nullptr;  // the word stopped on, when not the text found
     } casos[] = {
         {"tranqulia", "tranquila", false, "tranquila"},
         {"Tranqulia", "tranquila", false, "Tranquila"},
@@ -592,6 +593,12 @@ TEST(MaiusculasWord97, ONovoTextoLevaAsMaiusculasDoAtopado) {
         {"ÉPOCA2", "época", false, "Época"},
         {"Tranqulia", "tranquila", true, "tranquila"},
         {"TRANQULIA", "tranquila", true, "tranquila"},
+        // The capitals the user gave the word stopped on stay with it.
+        {"tranqulia", "Tranquila", false, "tranquila", "Tranqulia"},
+        {"tranqulia", "TRANQUILA", false, "tranquila", "TRANQULIA"},
+        {"tranqulia", "Tranquila", false, "Tranquila", "TRANQULIA"},
+        {"Tranqulia", "TRANQUILA", false, "TRANQUILA", "TRANQULIA"},
+        {"tRANQULIA", "Tranquila", false, "Tranquila", "Tranqulia"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Atopado) + " -> " + c.Cambio);
@@ -600,7 +607,7 @@ TEST(MaiusculasWord97, ONovoTextoLevaAsMaiusculasDoAtopado) {
         FindWord97& find = procesador.obx.Word97().selection().find();
         find.MatchCase(c.DistinguirMaiusculas);
         find.Replacement().Text(QString::fromUtf8(c.Cambio));
-        EXPECT_TRUE(find.Execute({.findtext = QString::fromUtf8(c.Atopado),
+        EXPECT_TRUE(find.Execute({.findtext = QString::fromUtf8(c.Buscado ? c.Buscado : c.Atopado),
                                   .MatchWholeWord = true,
                                   .Replace = wdReplaceOne}));
         EXPECT_EQ(procesador.ficheiro.Bytes(), QByteArray("Dixo: ") + c.Escrito + ".");
