@@ -288,6 +288,10 @@ const CasoGuion kCasosGuion[] = {
      {R"(SearchString "cantá")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
       "SearchNext 0", "selectword", "EnvSelectedText", "SearchNext 0", "selectword",
       "EnvSelectedText", "quit"}},
+    {"GuionNoBordoFora", "Non -fxxé-lo.", "fxxé-lo", "fxxé-lo", {5, 12},
+     {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "PosBlockBeg",
+      R"(SearchString "fxxé-lo")", "SearchNext 0", "quit"}},
 };
 // clang-format on
 
@@ -301,6 +305,65 @@ TEST_P(GuionWordPerfect, SeleccionaAPalabraDaParada) {
     EXPECT_EQ(ChamadasDesde("SearchString"), caso.Chamadas);
     EsperarParado(caso.Palabra, caso.Seleccionado);
     EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
+}
+
+// A word with an edge hyphen that the driver trims before the verdict: the
+// word shown is the one selected, without the hyphen, and a change keeps it;
+// the next stop is found after it.
+struct CasoGuionNoBordo {
+    const char* Nome;
+    const char* Tipo;  // "2" Word 95, "0" WordPerfect
+    QByteArray Texto;
+    QString Palabra;
+    Rango Seleccion;
+    QString Cambio;
+    QByteArray Resultado;  // after the change and "cassa" changed to "casa"
+};
+
+void PrintTo(const CasoGuionNoBordo& caso, std::ostream* saida) {
+    *saida << caso.Nome;
+}
+
+class GuionNoBordo : public CorreccionPropia,
+                     public ::testing::WithParamInterface<CasoGuionNoBordo> {};
+
+// clang-format off
+const CasoGuionNoBordo kCasosGuionNoBordo[] = {
+    {"WordPerfectAntesDunhaMaisLonga", "0", "Nós -cantá-lo e cassa e cantábamos.", "cantá-lo",
+     {5, 13}, "cantalo", "Nós -cantalo e casa e cantábamos."},
+    {"WordPerfectDespoisDunhaMaisLonga", "0", "Nós cantábamos e -cantá-lo e cassa.", "cantá-lo",
+     {18, 26}, "cantalo", "Nós cantábamos e -cantalo e casa."},
+    {"WordPerfectSenVerbo", "0", "Nós -fxxé-lo e cassa.", "fxxé-lo", {5, 12}, "facelo",
+     "Nós -facelo e casa."},
+    {"WordPerfectGuionsNosDousBordos", "0", "Nós -fxxé-lo- e cassa.", "fxxé-lo-", {5, 13},
+     "facelo", "Nós -facelo e casa."},
+    {"Word95AntesDunhaMaisLonga", "2", "Nós -cantá-lo e cassa e cantábamos.", "cantá-lo",
+     {5, 13}, "cantalo", "Nós -cantalo e casa e cantábamos."},
+    {"Word95SenVerbo", "2", "Nós -fxxé-lo e cassa.", "fxxé-lo", {5, 12}, "facelo",
+     "Nós -facelo e casa."},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Casos, GuionNoBordo, ::testing::ValuesIn(kCasosGuionNoBordo),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST_P(GuionNoBordo, SeleccionaECambiaAPalabraAmosada) {
+    const CasoGuionNoBordo& caso = GetParam();
+    Arrancar(caso.Tipo, caso.Texto);
+    Comezar();
+    EsperarParado(caso.Palabra, caso.Palabra);
+    EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
+
+    form_->Text1Cambiar->setText(caso.Cambio);
+    form_->Bot1Cambiar->click();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado("cassa", "cassa");
+
+    form_->Text1Cambiar->setText("casa");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_EQ(proba_.Documento->Bytes(), caso.Resultado);
 }
 
 TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
