@@ -3,10 +3,12 @@
 #include "checking/Form1.h"
 
 #include "ProgramaProba.h"
+#include "checking/drivers/ModWord95.h"
 #include "platform/procesador/Documento.h"
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "platform/procesador/ProcesadorEnExecucion.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -374,6 +376,84 @@ TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
     form_->Bot1Cambiar->click();
     EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
     EXPECT_EQ(proba_.Documento->Bytes(), "Nós cantábamos e cantalo.");
+}
+
+// Lower-case words that the product's lexicon holds only as a proper noun or
+// an acronym ("Ciudad" of "Ciudad Real", "AIDA"): each stops the check, and
+// every item listed for it, as shown, is a word the verdict accepts, never
+// the word itself. A lower-case candidate that the speller takes although the
+// lexicon has it only with capitals ("rio", a verb form, beside "Rio") stays.
+struct CasoMaiusculas {
+    QString Palabra;
+    QStringList Listadas;  // among the items shown, at both levels
+};
+
+const CasoMaiusculas kCasosMaiusculas[] = {
+    {"ciudad", {}},     {"ayuntamiento", {}}, {"gobierno", {"goberno"}}, {"región", {"rexión"}},
+    {"aida", {"sida"}}, {"gio", {"rio"}},     {"bugo", {"bago"}},
+};
+
+class ListasMaiusculas : public CorreccionPropia,
+                         public ::testing::WithParamInterface<std::tuple<const char*, int16_t>> {
+  protected:
+    // What the verdict says of an item as a document holding it would be
+    // judged: word by word, the edge hyphens trimmed.
+    bool Acepta(const QString& item) {
+        for (QString w : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QuitarGuionsExtremos(w);
+            if (!ComprobarPalabra(p(), w)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Procesadores, ListasMaiusculas,
+    ::testing::Combine(::testing::Values("2", "0"),
+                       ::testing::Values(NivelSuxestionsSimples, NivelSuxestionsComplexas)),
+    [](const auto& info) {
+        return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
+               (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
+    });
+
+TEST_P(ListasMaiusculas, SoPalabrasQueOVeredictoAcepta) {
+    const auto [tipo, nivel] = GetParam();
+    proba_.CopiarVolgaCompleta();
+    QStringList palabras;
+    for (const CasoMaiusculas& caso : kCasosMaiusculas) {
+        palabras << caso.Palabra;
+    }
+    Arrancar(tipo, palabras.join(QStringLiteral(", ")).toUtf8() + '.');
+    p().NivelSuxestions = nivel;
+    form_->Opcions();  // loaded: its level stays as set here
+    Comezar();
+    QStringList paradas;
+    QList<QStringList> listas;  // shown, without the marks
+    while (proba_.Servizos.Mensaxes.isEmpty() && paradas.size() <= palabras.size()) {
+        paradas << form_->Text1PActual->text();
+        QStringList lista = form_->List1->isEnabled() ? Lista() : QStringList();
+        for (QString& item : lista) {
+            if (item.startsWith(MarcaSuxestion)) {
+                item.remove(0, MarcaSuxestion.size());
+            }
+        }
+        listas << lista;
+        form_->Bot1Seguir->click();
+    }
+    ASSERT_EQ(paradas, palabras);
+    for (qsizetype i = 0; i < palabras.size(); ++i) {
+        const QString& palabra = palabras[i];
+        const QString amosada = palabra + " -> " + listas[i].join('|');
+        for (const QString& listada : kCasosMaiusculas[i].Listadas) {
+            EXPECT_TRUE(listas[i].contains(listada)) << amosada.toStdString();
+        }
+        EXPECT_FALSE(listas[i].contains(palabra)) << amosada.toStdString();
+        for (const QString& item : listas[i]) {
+            EXPECT_TRUE(Acepta(item)) << item.toStdString() << " in " << amosada.toStdString();
+        }
+    }
 }
 
 // The user dictionary holds the word, but reading it fails: Word 95 reports
