@@ -8,8 +8,8 @@
 // take (bench_suxestions --longas times long words in a release build).
 
 #include "BaseFuzz.h"
-#include "checking/ModSuxestions.h"
 #include "checking/drivers/ModWord95.h"
+#include "estado/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"
 

@@ -1,6 +1,6 @@
 #include "suggestions/ModRegras.h"
 
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 

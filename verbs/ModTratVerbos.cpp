@@ -1,7 +1,7 @@
 #include "verbs/ModTratVerbos.h"
 
-#include "checking/ModSuxestions.h"
-#include "checking/Programa.h"
+#include "estado/ModSuxestions.h"
+#include "estado/Programa.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"

@@ -2,8 +2,8 @@
 
 #include "checking/Form1.h"
 #include "checking/ModDicExternos.h"
-#include "checking/ModSuxestions.h"
 #include "checking/drivers/Tokenizador.h"
+#include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
 #include "platform/Servizos.h"
 #include "platform/procesador/FachadaWord97.h"

@@ -5,7 +5,7 @@
 #include "ImprimirQt.h"
 #include "ProgramaProba.h"
 #include "ServizosProba.h"
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <gtest/gtest.h>

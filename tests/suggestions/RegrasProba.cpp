@@ -3,7 +3,7 @@
 #include "BaseProba.h"
 #include "ImprimirQt.h"
 #include "ServizosProba.h"
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/dao/Contrasinal.h"
 #include "suggestions/ModHeuristicas.h"
 #include "verbs/ModTratVerbos.h"

@@ -3,7 +3,7 @@
 // appender makes, the append, the reset, and the castilianism lookup that resets
 // the list. The verb check and the generators append to it alike.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 // True when the candidate, lower-cased, equals an item exactly.
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato);

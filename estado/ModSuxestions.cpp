@@ -1,4 +1,4 @@
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato) {
     return p.Suxestions.contains(candidato.toLower());
