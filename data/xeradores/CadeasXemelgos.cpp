@@ -1,6 +1,6 @@
 #include "data/xeradores/CadeasXemelgos.h"
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/dao/Dao.h"
 
 #include <QHash>
