@@ -40,10 +40,13 @@ TIPO_CON_GUION = "g"
 # stems, which one row for every conjugation would let through (dixá-lo).
 CLASE_CON_GUION = "#"
 CONX_CLASE_LIBRE = (P.CONX_AR, P.CONX_ER, P.CONX_IR)
-# The saír/oír stems: the rules of their conjugation read this code as they
-# read 1, and it keeps them apart from the strong preterite stems on the one
-# row of an ending that is both older and current spelling (saí-lo, dixí-lo).
-CLASE_AOIR = "¿"
+# The saír/oír stems carry the stress in the present and its subjunctive in
+# persons 1, 2, 3 and 6 (sáesme, óenlle, sáiame): the rules of this conjugation
+# and class ask the stem's accent there before a clitic, and forbid it in the
+# other forms. As in the other class of this conjugation, only the forms with
+# clitics are rows (the rules read the plain ones alike); the plain ones are
+# the speller's.
+CONX_AOIR, CLASE_AOIR = P.CONX_ACENTO_CON_CLITICO, "y"
 
 # Pronoun codes of the endings ("pronome").
 SEN_PRONOME, CON_PRONOME, AMBIGUA = 0, 1, 2
@@ -141,6 +144,15 @@ def persoas_das_bandeiras(ruta_aff):
     return persoas
 
 
+def categorias_do_uso(campos):
+    """The category letters of the "ts:" tags of one entry. A tag joins its
+    words with "_" (impersoal_intransitiva, irregular_transitiva); only whole
+    words count, since "intransitiva" ends with "transitiva". The tags that
+    name no use (auxiliar, copulativa) give no letter."""
+    return {CATEGORIAS[nome] for c in campos if c.startswith("ts:")
+            for nome in c[3:].split("_") if nome in CATEGORIAS}
+
+
 def ler_dicionario(ruta):
     persoas_bandeira = persoas_das_bandeiras(ruta[: -len(".dic")] + ".aff")
     verbos = OrderedDict()
@@ -152,13 +164,7 @@ def ler_dicionario(ruta):
             infinitivo = campos[0].split("/")[0]
             if not infinitivo.isalpha() or not infinitivo.islower() or "st:" in liña:
                 continue
-            categoria = ""
-            for c in campos:
-                if c.startswith("ts:"):
-                    for nome, letra in CATEGORIAS.items():
-                        if c.endswith(nome) and letra not in categoria:
-                            categoria += letra
-            categoria = "".join(sorted(categoria, key="tip".index)) or TRANSITIVO
+            categoria = "".join(sorted(categorias_do_uso(campos), key="tip".index)) or TRANSITIVO
             alternativas = [c[3:] for c in campos if c.startswith("al:")]
             defectivo = any(c.startswith("ts:defectivo") for c in campos)
             bandeiras = campos[0].split("/")[1].split(",") if "/" in campos[0] else []
@@ -389,11 +395,11 @@ def engadir_regular(taboas, verbo, conxugacion, omitidos):
 def engadir_hiato(taboas, verbo):
     inf = verbo.infinitivo
     if inf.endswith("uír"):
-        raiz, clase = inf[:-3], "2"
+        raiz, conx, clase = inf[:-3], P.CONX_IR_HIATO, "2"
     else:
-        raiz, clase = inf[:-2], CLASE_AOIR
+        raiz, conx, clase = inf[:-2], CONX_AOIR, CLASE_AOIR
     acentuada = raiz_acentuada(raiz, "e") if clase == CLASE_AOIR else None
-    taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IR_HIATO, clase, inf))
+    taboas.raices.append((raiz, acentuada, verbo.categoria, 0, conx, clase, inf))
 
 
 def formas_do_talo(prefixo, paradigma):
@@ -511,7 +517,8 @@ def construir(verbos):
     omitidos = []
     for conx, paradigma in P.REGULARES.items():
         engadir_paradigma(taboas, conx, clase_regular(conx), triplas(paradigma), REPRESENTANTE[conx])
-    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: CLASE_AOIR, triplas(P.HIATO["aoír"]), "sa")
+    engadir_paradigma(taboas, CONX_AOIR, lambda *_: CLASE_AOIR, triplas(P.HIATO["aoír"]), "sa",
+                      simples=False)
     engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "2", triplas(P.HIATO["uír"]), "constr")
     irregulares = OrderedDict()
     for verbo in verbos.values():

@@ -494,7 +494,10 @@ CLASE_ACENTO_CON_CLITICO = "/"
 CLASES_IRREXULARES = {
     # the first ones accept an unaccented subjunctive in -amos also when it may hold a clitic
     "presente": ["2", "4", "6", "a", "3", "5", "7", "¡", "!", "\\", "n"],
-    "forte": ["1"],
+    # its rules ask the stem's accent in the preterite P1 and P3 (púxenme,
+    # díxoo) and forbid it elsewhere: the future subjunctive is stressed on
+    # its ending (puxerte, dixelo)
+    "forte": ["s"],
     "atona": ["ª", "º", "$", "%", "(", ")", "&", "ç", "@", "=", "c", "d", "e", "f", "g",
               "h", "i", "j", "k", "l", "ñ", "o", "p", "q", "t", "u", "v", "x", "r", "8"],
     "mesturada": ["9", "b"],
