@@ -40,6 +40,10 @@ TIPO_CON_GUION = "g"
 # stems, which one row for every conjugation would let through (dixá-lo).
 CLASE_CON_GUION = "#"
 CONX_CLASE_LIBRE = (P.CONX_AR, P.CONX_ER, P.CONX_IR)
+# The roots of the older spelling's forms written with their stressed vowel
+# (comprá + lo) on roots that several verb rows share, and their endings: no
+# other root takes these endings.
+CLASE_RAIZ_CON_GUION = "¬"
 # The saír/oír stems carry the stress in the present and its subjunctive in
 # persons 1, 2, 3 and 6 (sáesme, óenlle, sáiame): the rules of this conjugation
 # and class ask the stem's accent there before a clitic, and forbid it in the
@@ -193,10 +197,15 @@ class Taboas:
         # (pronome, persoa, tempo, tipoverbo, composicion, raiz_tonica)
         self.lecturas = OrderedDict()
 
-    def lectura(self, texto, conxugacion, clase, pronome, persoa, tempo, tipo, composicion, raiz_tonica):
+    def lectura(self, *lectura):
+        Taboas.lectura_de(self.lecturas, *lectura)
+
+    @staticmethod
+    def lectura_de(lecturas, texto, conxugacion, clase, pronome, persoa, tempo, tipo, composicion,
+                   raiz_tonica):
         chave = (texto, conxugacion, clase)
         valor = (pronome, persoa, tempo, tipo, composicion, raiz_tonica)
-        lista = self.lecturas.setdefault(chave, [])
+        lista = lecturas.setdefault(chave, [])
         if valor not in lista:
             lista.append(valor)
 
@@ -438,7 +447,8 @@ def clases_irregulares(usos):
     for formas, chaves in grupos.items():
         talo = chaves[0][2]
         # Only the forms that take clitics count; the imperative P2 is the present P3.
-        tonicas = {(t, p) for t, p, d in formas if t in TEMPOS_CON_CLITICO and raiz_tonica(talo, d)}
+        tonicas = {(t, p) for t, p, d in formas
+                   if t in TEMPOS_CON_CLITICO and acento_na_raiz_cos_cliticos(talo, d)}
         presente = {(t, p) for t, p in tonicas
                     if t in (P.PRESENTE, P.PRESENTE_SUBX, P.IMPERATIVO) and p in (1, 2, 3, 6)}
         if not tonicas:
@@ -449,8 +459,13 @@ def clases_irregulares(usos):
             tipo = "forte"
         else:
             tipo = "mesturada"
+        con_clitico = {(t, p) for t, p, _ in formas if t in TEMPOS_CON_CLITICO and t != P.COPRETERITO}
         if tipo == "forte" and not libres[tipo] and cliticos_acentuados(talo, formas):
             conx, codigo = P.CONX_ACENTO_CON_CLITICO, P.CLASE_ACENTO_CON_CLITICO
+        elif tipo == "mesturada" and any(t == P.INFINITIVO for t, _ in con_clitico) and all(
+                ((t, p) in tonicas) == P.pide_acento_en_todo_menos_infinitivo(t, p)
+                for t, p in con_clitico):
+            conx, codigo = P.CONX_IRREGULAR, P.CLASE_ACENTO_MENOS_INFINITIVO
         else:
             for tipo in (tipo, "mesturada", "atona", "presente"):
                 if libres[tipo]:
@@ -462,6 +477,16 @@ def clases_irregulares(usos):
         for prefixo, modelo, raiz in chaves:
             por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
     return por_uso, lista
+
+
+def acento_na_raiz_cos_cliticos(talo, desinencia):
+    """Whether most forms of stem + ending with a clitic write the accent on
+    the stem. A one-syllable form stressed on its stem mostly does not
+    (faime, fasme: paroxytones), and the rules, which read tense and person
+    but not the clitic, can ask only one of the two."""
+    formas = [engadir_cliticos(talo + desinencia, c) for c in CLITICOS]
+    formas = [f for f in formas if f is not None]
+    return 2 * sum(1 for f in formas if f[: len(talo)] != talo) > len(formas)
 
 
 def cliticos_acentuados(talo, formas):
@@ -551,7 +576,8 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
-    taboas.raices = co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas)
+    taboas.raices = raices_acentuadas_con_guion(
+        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas)
     return taboas, omitidos
 
 
@@ -581,18 +607,44 @@ def unir_raices(raices):
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila
-    return con_guion_nas_compartidas(list(unidas.values()))
+    return list(unidas.values())
 
 
-def con_guion_nas_compartidas(raices):
+def raices_acentuadas_con_guion(raices, lecturas):
     """A root of several rows (comprar and cumprir: compr) pairs with an ending
     by the verb type of each row, which the type of the older spelling's
-    endings never shares: its transitive rows take that type too, so that
-    comprá-lo is still read, at the cost of comprálo. The letter goes only to
-    categories with t, which the rules never read as a whole."""
+    endings never passes, hyphen or not. So each older-spelling form on such a
+    root is also read with its stressed vowel in a root of its own (comprá +
+    lo, vendé + la): one row, found by its accented form, whose endings lo,
+    la, los, las have that type, and whose rules ask the accent it has. The
+    hyphen decides there as on any other root: comprá-lo is read, comprálo is
+    not."""
     compartidas = compartidas_de(raices)
-    return [r[:2] + (r[2] + TIPO_CON_GUION,) + r[3:]
-            if r[0] in compartidas and TRANSITIVO in r[2] else r for r in raices]
+    por_conx_clase = {}
+    for (texto, conx, clase), lista in lecturas.items():
+        if any(l[3] == TIPO_CON_GUION for l in lista):
+            letras = CLASE_CON_GUION if conx in CONX_CLASE_LIBRE else clase
+            for letra in letras:
+                por_conx_clase.setdefault((conx, letra), set()).add(texto)
+    existentes = {r[0] for r in raices}
+    novas = OrderedDict()
+    for raiz, _, categoria, _, conx, clase, infinitivo in raices:
+        if raiz not in compartidas or TRANSITIVO not in categoria:
+            continue
+        for texto in sorted({t for letra in clase for t in por_conx_clase.get((conx, letra), ())}):
+            base = (raiz + texto)[: -len(next(c for c in ("los", "las", "lo", "la") if texto.endswith(c)))]
+            propia = sen_acentos(base)
+            if propia in existentes or propia == base:
+                continue
+            novas.setdefault((propia, conx),
+                             (propia, base, TRANSITIVO, 0, conx, CLASE_RAIZ_CON_GUION, infinitivo))
+    for propia, _, _, _, conx, codigo, _ in novas.values():
+        for pronome in OBXECTO_DIRECTO:
+            # the tense and person of the older spelling's rows whose rules
+            # ask a stressed root in every conjugation (rows with t, P2)
+            Taboas.lectura_de(lecturas, "l" + pronome, conx, codigo, CON_PRONOME, 2, P.PRESENTE,
+                              TIPO_CON_GUION, CON_CLITICO, True)
+    return raices + list(novas.values())
 
 
 def filas_desinencias(taboas):
@@ -658,7 +710,8 @@ def filas_con_guion(antigas):
         conx = "".join(sorted({c for c, _, _ in lecturas}))
         clase = "".join(sorted({letra for c, k, l in lecturas
                                 for letra in (CLASE_CON_GUION if l[3] == TIPO_CON_GUION
-                                              and c in CONX_CLASE_LIBRE else k)}))
+                                              and c in CONX_CLASE_LIBRE
+                                              and k != CLASE_RAIZ_CON_GUION else k)}))
         pronome, persoa, tempo, _, composicion, _ = lecturas[0][2]
         filas.append((texto, conx, pronome, persoa, tempo, TIPO_CON_GUION, composicion, clase))
     return filas
