@@ -10,7 +10,7 @@ data/README.md explains the codes.
 CONX_AR = "1"  # cantar
 CONX_ER = "2"  # comer
 CONX_IR = "3"  # partir
-CONX_IR_HIATO = "4"  # saír, oír, construír: the infinitive carries í
+CONX_IR_HIATO = "4"  # construír: the infinitive carries í
 CONX_IRREGULAR = "5"  # ser, ter, facer... and their compounds
 CONX_ER_VOGAL = "6"  # caer, roer: -er after a vowel, with the hiatus accent
 
