@@ -92,8 +92,8 @@ def engadir_cliticos(forma, clitico):
     i = tonica(forma)
     if i is None or i >= len(base):
         return None
-    if acento_diacritico(forma) and base == forma:
-        return base + clitico  # dáme, pórme, advénme
+    if acento_diacritico(forma):
+        return base + clitico  # dáme, dálo, pórme, advénme
     return acentuar(base + clitico, i)
 
 
@@ -101,8 +101,9 @@ def acento_diacritico(forma):
     """A form whose written accent tells it from another word (dá and da, pór
     and por, estás and estas, vén and ven), which it keeps before a clitic, as
     do the compounds of vir (advénme); those of ter and poñer write theirs by
-    the general rule (contenme, composme)."""
-    return forma in ("dá", "dás", "estás", "pór") or forma.endswith(("vén", "vés"))
+    the general rule (contenme, composme), and those of ver too (entrevesme)."""
+    return forma in ("dá", "dás", "estás", "pór") or forma.endswith("vén") or (
+        forma.endswith("vés") and not forma.endswith("evés"))
 
 
 REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
