@@ -102,8 +102,8 @@ def acento_diacritico(forma):
     and por, estás and estas, vén and ven), which it keeps before a clitic, as
     do the compounds of vir (advénme); those of ter and poñer write theirs by
     the general rule (contenme, composme), and those of ver too (entrevesme)."""
-    return forma in ("dá", "dás", "estás", "pór") or forma.endswith("vén") or (
-        forma.endswith("vés") and not forma.endswith("evés"))
+    return forma in ("dá", "dás", "estás", "pór") or (
+        forma.endswith(("vén", "vés")) and not forma.endswith(("evén", "evés")))
 
 
 REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
