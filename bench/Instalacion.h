@@ -9,7 +9,7 @@
 // document is ever changed.
 
 #include "bench/Comun.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <QString>
 #include <QTemporaryDir>

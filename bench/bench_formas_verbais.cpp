@@ -13,8 +13,8 @@
 // speller library and data/vornelt.lex, in a temporary folder.
 
 #include "bench/Instalacion.h"
-#include "checking/ModSuxestions.h"
 #include "checking/drivers/ModWord95.h"
+#include "estado/ModSuxestions.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"

@@ -2,7 +2,7 @@
 // Opening and closing the lexical database "volga.lqd" with its eight table
 // recordsets and six stored queries, which stay open for the whole run.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 QString RutaBaseLexica(const Programa& p);
 

@@ -3,7 +3,7 @@
 // handlers carry the program's life (Initialize, Load, Unload), the check's
 // start and every action on the stopped word.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/ErroExecucion.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 //
 // Keys and paths are Windows paths ("C:\datos\"); Programa::Unidades maps them.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // again after each unload (Form1::Opcions); an unloaded form is only waiting to
 // be replaced.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <QDialog>
 #include <optional>

@@ -8,7 +8,7 @@
 //   offset 1    255 bytes  Ruta, Windows-1252, blank-filled
 //   offset 256  50 bytes   Nome, Windows-1252, blank-filled
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 class QListWidget;
 

@@ -7,7 +7,7 @@
 
 #include "ServizosFuzz.h"
 #include "checking/BaseLexica.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/dao/ConstruirBase.h"
 
 #include <QTemporaryDir>

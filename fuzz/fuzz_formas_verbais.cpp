@@ -5,7 +5,7 @@
 // never touches it.
 
 #include "BaseFuzz.h"
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // no word holds a blank, a separator or a marker, and the remaining-length
 // counter always equals the remaining text's length.
 
-#include "checking/Programa.h"
 #include "checking/drivers/Tokenizador.h"
+#include "estado/Programa.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "installers/ModApi.h"
 
-#include "checking/Rexistro.h"
+#include "estado/Rexistro.h"
 #include "platform/ErroExecucion.h"
 #include "platform/RexistroWindows.h"
 

@@ -1,6 +1,6 @@
 #include "installers/frmSplash.h"
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "installers/Form1Instalar.h"
 #include "installers/ModApi.h"
 #include "installers/ReceitaBarra.h"

@@ -1,9 +1,8 @@
 #include "suggestions/ModHeuristicas.h"
 
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
-#include "platform/ErroExecucion.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <QListWidget>
@@ -39,51 +38,8 @@ void QuitarGuionsExtremos(QString& palabra) {
     }
 }
 
-void SepararLetras(const QString& palabra, QStringList& letras, QStringList& minusculas) {
-    constexpr int kSubindiceFora = 9;
-    if (letras.size() <= palabra.size() || minusculas.size() <= palabra.size()) {
-        throw ErroExecucion(kSubindiceFora);
-    }
-    for (qsizetype i = 1; i <= palabra.size(); ++i) {
-        letras[i] = palabra[i - 1];
-        minusculas[i] = letras[i].toLower();
-    }
-}
-
-bool EMaiuscula(const QString& letra) {
-    if (letra.isEmpty()) {
-        return false;
-    }
-    const int codigo = codigoAnsi(letra[0]);
-    return (codigo >= 65 && codigo <= 90) || (codigo >= 192 && codigo <= 223);
-}
-
-bool TenTodasMaiusculas(const QStringList& letras, int n) {
-    if (n < 1) {
-        return false;
-    }
-    for (int i = 1; i <= n; ++i) {
-        if (!EMaiuscula(letras.value(i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TenPrimeiraMaiuscula(const QStringList& letras) {
-    return EMaiuscula(letras.value(1));
-}
-
-void CapitalizarPrimeira(QString& s) {
-    s = s.left(1).toUpper() + s.mid(1);
-}
-
 void EncherListaSuxestions(Programa& p, QListWidget* lista, const QString& palabra) {
-    const int n = static_cast<int>(palabra.size());
-    QStringList letras(n + 1), minusculas(n + 1);
-    SepararLetras(palabra, letras, minusculas);
-    const bool todasMaiusculas = TenTodasMaiusculas(letras, n);
-    const bool primeiraMaiuscula = !todasMaiusculas && TenPrimeiraMaiuscula(letras);
+    const PatronMaiusculas patron = PatronMaiusculasDe(palabra);
 
     if (palabra.toLower() == kFabricante) {
         lista->setEnabled(true);
@@ -100,12 +56,7 @@ void EncherListaSuxestions(Programa& p, QListWidget* lista, const QString& palab
         if (!p.TaboaNonSuxerir->NoMatch()) {
             continue;
         }
-        QString texto = s;
-        if (todasMaiusculas) {
-            texto = s.toUpper();
-        } else if (primeiraMaiuscula) {
-            CapitalizarPrimeira(texto);
-        }
+        QString texto = ConMaiusculas(s, patron);
         if (i <= p.UltimaSuxestionMarcada) {
             texto.prepend(MarcaSuxestion);
         }
@@ -479,6 +430,11 @@ void ValidarCandidatas(Programa& p) {
         }
         p.TaboaPrincipal->Seek(QStringLiteral("="), c);
         const bool naPrincipal = !p.TaboaPrincipal->NoMatch();
+        // Held by the lexicon with other capitals only, and refused by the
+        // speller: the verdict refuses it before the dictionaries are asked.
+        if (naPrincipal && !SuxeribleDoLexico(p, c)) {
+            continue;
+        }
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
         if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidata(p, c)) {

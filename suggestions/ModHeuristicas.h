@@ -2,7 +2,9 @@
 // The hyphen trim the drivers apply to every word, the display of the common
 // suggestion list, and the heuristic generator.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
+// SepararLetras and the capital tests, which the heuristic generator uses too.
+#include "platform/Maiusculas.h"
 
 class QListWidget;
 
@@ -12,17 +14,6 @@ void QuitarGuionsExtremos(QString& palabra);
 
 // The mark before the suggestions that the list marks.
 inline const QString MarcaSuxestion = QStringLiteral("+");
-
-// letras[i] and minusculas[i] (i from 1 to the word's length) become the i-th
-// character and its lower case; both lists must already hold that many items
-// (9, subscript out of range, otherwise).
-void SepararLetras(const QString& palabra, QStringList& letras, QStringList& minusculas);
-
-// A capital: Windows-1252 code 65-90 or 192-223.
-bool EMaiuscula(const QString& letra);
-bool TenTodasMaiusculas(const QStringList& letras, int n);
-bool TenPrimeiraMaiuscula(const QStringList& letras);
-void CapitalizarPrimeira(QString& s);
 
 // Shows the suggestion list in the dialog's list box with the rejected word's
 // capitalisation, without the words never suggested, with the mark before the

@@ -1,6 +1,6 @@
 #include "suggestions/ModPalabras.h"
 
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"

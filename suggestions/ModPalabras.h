@@ -3,7 +3,7 @@
 // scored by a letter-count distance and filed into score buckets, the best of
 // which go into the common suggestion list.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 // Appends up to eight lexicon entries like the word (in lower case) to the
 // suggestion list. A failure shows the system error message and ends the

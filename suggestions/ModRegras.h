@@ -11,7 +11,7 @@
 // b/v, 2 n/m, 15 z/c and 31 i/e name the alternations; 3 to 14 and 16 to 32
 // the pair rules (31 names both; the procedure that takes it tells which).
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 // The whole generator for one lower-case word: appends what it finds to the
 // common suggestion list. Any run-time failure inside it shows "Produciuse un

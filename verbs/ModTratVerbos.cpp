@@ -1,7 +1,7 @@
 #include "verbs/ModTratVerbos.h"
 
-#include "checking/ModSuxestions.h"
-#include "checking/Programa.h"
+#include "estado/ModSuxestions.h"
+#include "estado/Programa.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
 #include "platform/dao/ErrosDao.h"
@@ -481,10 +481,13 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
         p.NivelSuxestions == NivelSuxestionsComplexas && modo == ModoPalabraDocumento;
     // A split whose ending is longer than every ending of the table finds
     // none: only the doubt table is asked about it, so that a long word costs
-    // about as many seeks as a short one. Lengths in characters, as the table
-    // counts them.
+    // about as many seeks as a short one; once the ending is longer than every
+    // key of the doubt table too, no later split finds anything. Lengths in
+    // characters, as the tables count them.
     const qsizetype maximaDesinencia =
         p.TaboaDesinencias->LonxitudeMaximaClave().value_or(palabra.size());
+    const qsizetype maximaDubida =
+        dubidas ? p.TaboaDubidasVerbos->LonxitudeMaximaClave().value_or(palabra.size()) : 0;
     qsizetype lonxitude = 0;
     for (qsizetype i = palabra.size(); i >= 2; --i) {
         if (!(palabra[i - 1].isHighSurrogate() && i < palabra.size() &&
@@ -492,7 +495,7 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
             ++lonxitude;
         }
         const bool longa = lonxitude > maximaDesinencia;
-        if (longa && !dubidas) {
+        if (longa && (!dubidas || lonxitude > maximaDubida)) {
             break;
         }
         // Most splits end in no ending: their root is made only when needed.

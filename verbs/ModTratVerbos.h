@@ -7,7 +7,7 @@
 // Programa::ModTratVerbos. The lookups seek the table recordsets that the
 // start-up opened; the segmentation and the check run the stored queries.
 
-#include "verbs/EstadoModTratVerbos.h"
+#include "estado/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <cstdint>

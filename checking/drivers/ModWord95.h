@@ -2,7 +2,7 @@
 // The Word drivers' module: the Word copy of the tokenizer, the merge of the
 // speller's suggestions and the per-word verdict.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The WordPerfect driver's module: its copy of the tokenizer.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 class Form1;
 

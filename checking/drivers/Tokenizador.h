@@ -10,7 +10,7 @@
 // the remaining text are consumed from their front in place (Qt drops a string's
 // front without moving the rest), never copied for each word.
 
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <QChar>
 #include <QString>

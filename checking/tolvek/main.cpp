@@ -6,7 +6,7 @@
 // set, the program writes one line, "amosado", to its standard output when its
 // dialog is first painted, and then closes the dialog as the user would.
 #include "checking/Form1.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/Servizos.h"
 #include "platform/procesador/Escritorio.h"
 

@@ -17,7 +17,7 @@
 #include "data/xeradores/VerificarXemelgos.h"
 
 #include "checking/BaseLexica.h"
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "platform/Servizos.h"
 #include "platform/dao/Contrasinal.h"
 #include "speller/libortcli.h"

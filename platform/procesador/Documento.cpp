@@ -332,13 +332,26 @@ void Documento::Copiar(Rango rango, Servizos& servizos) const {
     servizos.PorTextoPortapapeis(texto);
 }
 
+namespace {
+
+[[noreturn]] void NonSePodeEscribir(const QString& ruta, const QString& motivo) {
+    throw ErroExecucion(
+        ErroAccesoRuta,
+        QStringLiteral("Non se pode escribir no documento %1: %2").arg(ruta, motivo));
+}
+
+}  // namespace
+
 void Documento::ComprobarEscribible() const {
     // Root may write any file: one without a write bit is read-only all the same.
     const QFileInfo info(ruta_);
     constexpr auto escritura =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!info.isWritable() || !(info.permissions() & escritura)) {
-        throw ErroExecucion(ErroAccesoRuta);
+    if (!(info.permissions() & escritura)) {
+        NonSePodeEscribir(ruta_, QStringLiteral("é só de lectura"));
+    }
+    if (!info.isWritable()) {
+        NonSePodeEscribir(ruta_, QStringLiteral("non hai permiso para escribir nel"));
     }
 }
 
@@ -347,8 +360,15 @@ void Documento::Escribir(const QString& texto) const {
     ComprobarEscribible();
     const QByteArray bytes = Codificar(texto, codificacion_);
     QSaveFile ficheiro(ruta_);
-    if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(bytes) != bytes.size() ||
-        !ficheiro.commit()) {
-        throw ErroExecucion(ErroAccesoRuta);
+    if (!ficheiro.open(QIODevice::WriteOnly)) {
+        // The new text goes to a temporary file beside it first.
+        const QString cartafol = QFileInfo(ruta_).absolutePath();
+        NonSePodeEscribir(
+            ruta_, QFileInfo(cartafol).isWritable()
+                       ? ficheiro.errorString()
+                       : QStringLiteral("o cartafol %1 non deixa crear ficheiros").arg(cartafol));
+    }
+    if (ficheiro.write(bytes) != bytes.size() || !ficheiro.commit()) {
+        NonSePodeEscribir(ruta_, ficheiro.errorString());
     }
 }

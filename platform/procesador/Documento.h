@@ -20,13 +20,14 @@
 // - A change that cannot be made raises an ErroExecucion at once and leaves the
 //   file, the text and the selection as they were:
 //     75  the file is read-only (no write permission bit, or not writable by the
-//         user)
+//         user); the description names the file and the reason
 //     5   the new text holds a character that Windows-1252 cannot hold, in a
 //         document read in that encoding (writing "?" would lose it); the
 //         description names the character
 //   Writing can still fail when the action ends (the folder refuses the temporary
-//   file, the disk is full): that raises 75 and puts the text and the selection
-//   back as they were when the action began, the file untouched.
+//   file, the disk is full): that raises 75, naming the file and the reason, and
+//   puts the text and the selection back as they were when the action began, the
+//   file untouched.
 // - The selection is a start and an end, start <= end; an insertion point has
 //   both equal. Which end of a selection is active is not modelled: selections
 //   grow leftwards by their start and rightwards by their end.

@@ -1,5 +1,6 @@
 #include "platform/procesador/FachadaWord97.h"
 
+#include "platform/Maiusculas.h"
 #include "platform/procesador/Documento.h"
 
 #include <QStringList>
@@ -10,6 +11,21 @@ const QString kFind = QStringLiteral("selection.find.");
 
 QString Nomeado(const char* nome, const QString& valor) {
     return QLatin1String(nome) + QStringLiteral(":=") + valor;
+}
+
+// The new text in the capitals of the text found. Capitals it took from the
+// word it replaces ("Tranqulia" → "Tranquila") are given up where the text found
+// has none, as the user wrote them for that one occurrence.
+QString TextoDoCambio(const QString& cambio, const QString& buscado, const QString& atopado) {
+    const PatronMaiusculas patron = PatronMaiusculasDe(atopado);
+    const PatronMaiusculas patronCambio = PatronMaiusculasDe(cambio);
+    if (patron != PatronMaiusculas::ComoEsta || atopado != atopado.toLower() ||
+        patronCambio == PatronMaiusculas::ComoEsta || patronCambio != PatronMaiusculasDe(buscado)) {
+        return ConMaiusculas(cambio, patron);
+    }
+    return patronCambio == PatronMaiusculas::TodasMaiusculas
+               ? cambio.toLower()
+               : cambio.left(1).toLower() + cambio.mid(1);
 }
 
 }  // namespace
@@ -92,7 +108,11 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
         return false;
     }
     if (argumentos.Replace.value_or(wdReplaceNone) == wdReplaceOne) {
-        const QString& novo = replacement_.texto_;
+        // Without match case the text found may be written in any case; the
+        // new text keeps its capitals, as a user's replace does.
+        const QString novo =
+            matchCase_ ? replacement_.texto_
+                       : TextoDoCambio(replacement_.texto_, texto_, documento.TextoDe(*atopado));
         documento.Substituir(
             *atopado, novo,
             Rango{atopado->Inicio, atopado->Inicio + static_cast<int>(novo.size())});

@@ -26,9 +26,9 @@
 // |   Text = s                      |                                               |            |
 // | selection.find.Execute          | Replace:=1: the  | the text found (after      |            |
 // |   findtext:=w,                  | text found -> s  | Replace:=1, s); unchanged  |            |
-// |   MatchCase:=b,                 |                  | when nothing is found      |            |
-// |   MatchWholeWord:=b, wrap:=n,   |                  |                            |            |
-// |   Replace:=n, Format:=b         |                  |                            |            |
+// |   MatchCase:=b,                 | (MatchCase False:| when nothing is found      |            |
+// |   MatchWholeWord:=b, wrap:=n,   | s in the found   |                            |            |
+// |   Replace:=n, Format:=b         | text's capitals) |                            |            |
 // | ActiveDocument.Range.Copy       |                  |                            | whole text |
 //
 // Execute: the arguments given set the find's settings first, as in Word, then the
@@ -41,7 +41,10 @@
 // apostrophes, hyphens and characters outside the code page end a word). wrap 1
 // (wdFindContinue), when nothing is found up to the end, looks once more from the
 // start of the document. Format only asks to match formatting, which a plain text
-// does not have. Execute answers whether it found.
+// does not have. Execute answers whether it found. A replace without MatchCase
+// gives s the capitals of the text found: all capitals ("CASA") make s all
+// capitals, a first capital ("Casa") a first capital, and s stays as given
+// otherwise ("casa", "cASA").
 //
 // A Range (selection.Range, ActiveDocument.Range) holds the bounds it had when it
 // was asked for; take it again after a change, as the checker does.

@@ -9,6 +9,7 @@
 #include "platform/procesador/VentaDocumento.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -85,6 +86,58 @@ TEST(CambioQueRemataACorreccion, ChegaAoFicheiroEAVentaAntesDaMensaxe) {
         EXPECT_EQ(proba.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
         EXPECT_EQ(noFicheiro, "Unha casa.");
         EXPECT_EQ(naVenta, "Unha casa.");
+        form.Form1_Unload();
+    }
+}
+
+// -- "Cambiar sempre" and the capitals of the other occurrences -------------
+
+// The occurrence the user stopped on takes the text as typed; Word 97 and later
+// changes the later ones without stopping, each in its own capitals; Word 95 and
+// WordPerfect leave them for the check to stop on.
+TEST(CambiarSempre, CadaOcorrenciaGardaAsSuasMaiusculas) {
+    const QByteArray texto =
+        "A auga tranqulia e fría.\nTranqulia estaba o mar.\nTODO TRANQULIA AQUÍ.\n";
+    const struct {
+        const char* Tipo;
+        int Ignoradas;  // stops passed over with "Ignorar" first
+        const char* Cambio;
+        const char* Despois;
+        const char* Parada;  // the next stop; empty when the check ends
+    } casos[] = {
+        {"1", 0, "tranquila",
+         "A auga tranquila e fría.\nTranquila estaba o mar.\nTODO TRANQUILA AQUÍ.\n", ""},
+        {"1", 0, "Tranquila",
+         "A auga Tranquila e fría.\nTranquila estaba o mar.\nTODO TRANQUILA AQUÍ.\n", ""},
+        {"1", 1, "Tranquila",
+         "A auga tranqulia e fría.\nTranquila estaba o mar.\nTODO TRANQUILA AQUÍ.\n", ""},
+        {"1", 1, "tranquila",
+         "A auga tranqulia e fría.\ntranquila estaba o mar.\nTODO TRANQUILA AQUÍ.\n", ""},
+        {"1", 2, "tranquila",
+         "A auga tranqulia e fría.\nTranqulia estaba o mar.\nTODO tranquila AQUÍ.\n", ""},
+        {"2", 0, "tranquila",
+         "A auga tranquila e fría.\nTranqulia estaba o mar.\nTODO TRANQULIA AQUÍ.\n", "Tranqulia"},
+        {"0", 1, "tranquila",
+         "A auga tranqulia e fría.\ntranquila estaba o mar.\nTODO TRANQULIA AQUÍ.\n", "TRANQULIA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tipo) + " " + std::to_string(c.Ignoradas) + " " + c.Cambio);
+        ProgramaProba proba(false);
+        proba.Instalar();
+        proba.AbrirSoDocumento(texto);
+        Form1 form(proba.P, *proba.Escritorio_);
+        ASSERT_TRUE(form.Form1_Initialize() && form.Form1_Load(c.Tipo));
+        proba.Servizos.EleccionMenu = "Mnu1";
+        QTest::mousePress(form.Bot1Comenzar, Qt::LeftButton);
+        for (int i = 0; i < c.Ignoradas; ++i) {
+            form.Bot1Seguir->click();
+        }
+        form.Text1Cambiar->setText(QString::fromUtf8(c.Cambio));
+        form.Bot1CambiarTodas->click();
+        EXPECT_EQ(proba.Documento->Bytes(), QByteArray(c.Despois));
+        EXPECT_EQ(form.Text1PActual->text(), QString::fromUtf8(c.Parada));
+        EXPECT_EQ(proba.Servizos.Mensaxes,
+                  *c.Parada ? QList<MensaxeMostrada>{} : QList<MensaxeMostrada>{kFinDocumento});
         form.Form1_Unload();
     }
 }
@@ -299,6 +352,58 @@ TEST_F(Cambios, DocumentoWindows1252DiQueCaracterNonCabe) {
     ASSERT_EQ(Mensaxes().size(), 1);
     EXPECT_TRUE(Mensaxes()[0].Texto.startsWith("Erro ao intentar cambiar unha palabra"));
     EXPECT_TRUE(Mensaxes()[0].Texto.contains(QString::fromUtf8("«ś»")));
+}
+
+// -- A document that cannot be written --------------------------------------
+
+// The change fails before anything is written: the message names the document
+// and why, the document stays as it was, and the dialog goes back to idle.
+TEST(DocumentoSoDeLectura, AMensaxeDiCalENonSeCambiaNada) {
+    const QByteArray texto = "Unha cassa e outra cassa.";
+    const struct {
+        const char* Tipo;
+        const char* Boton;  // empty: the pair is given first, and the check meets it
+        const char* Mensaxe;
+    } casos[] = {
+        {"1", "Bot1Cambiar", "Erro ao intentar cambiar unha palabra"},
+        {"1", "Bot1CambiarTodas", "Non se puido acceder ao obxecto"},
+        {"1", "", "Non se puido acceder ao obxecto"},
+        {"2", "Bot1Cambiar", "Erro ao intentar cambiar unha palabra"},
+        {"2", "Bot1CambiarTodas", "Non se puido acceder ao obxecto"},
+        {"0", "Bot1Cambiar", "Erro ao intentar cambiar unha palabra"},
+        {"0", "Bot1CambiarTodas", "Non se puido acceder ao obxecto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tipo) + " " + c.Boton);
+        ProgramaProba proba(false);
+        proba.Instalar();
+        proba.AbrirSoDocumento(texto);
+        Form1 form(proba.P, *proba.Escritorio_);
+        ASSERT_TRUE(form.Form1_Initialize() && form.Form1_Load(c.Tipo));
+        const QString ruta = proba.Documento->Ruta();
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        proba.Servizos.EleccionMenu = "Mnu1";
+        if (*c.Boton) {
+            QTest::mousePress(form.Bot1Comenzar, Qt::LeftButton);
+            ASSERT_EQ(form.Text1PActual->text(), "cassa");
+            form.Text1Cambiar->setText("casa");
+            form.findChild<QPushButton*>(c.Boton)->click();
+        } else {
+            QString mal = "cassa", ben = "casa";
+            proba.P.Corrector.SpellAddChg(TipoParCambioSubstituir, mal, ben);
+            QTest::mousePress(form.Bot1Comenzar, Qt::LeftButton);
+        }
+        EXPECT_EQ(proba.Documento->Bytes(), texto);
+        const MensaxeMostrada agardada{
+            QStringLiteral("%1:\nNon se pode escribir no documento %2: é só de lectura")
+                .arg(QString::fromUtf8(c.Mensaxe), ruta),
+            64, "Corvane Tolvek"};
+        EXPECT_EQ(proba.Servizos.Mensaxes, QList<MensaxeMostrada>{agardada});
+        EXPECT_TRUE(form.Bot1Comenzar->isEnabled());
+        EXPECT_FALSE(form.Bot1Cambiar->isEnabled());
+        EXPECT_TRUE(form.isEnabled());
+        form.Form1_Unload();
+    }
 }
 
 // -- The copy's own control characters ---------------------------------------

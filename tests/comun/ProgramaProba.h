@@ -6,7 +6,7 @@
 #include "CartafolProba.h"
 #include "DocumentoAberto.h"
 #include "ServizosProba.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/procesador/Escritorio.h"
 
 #include <memory>

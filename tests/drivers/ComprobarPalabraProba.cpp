@@ -90,6 +90,38 @@ TEST_F(Veredicto, PalabraDaListaDeCambiosNonTocaWord95) {
     EXPECT_EQ(proba_.Documento->Bytes(), "Unha cassa.");
 }
 
+// The occurrence the change list replaces is one the user never saw: with Word
+// 97 and later it takes the capitals of the word found there; the other word
+// processors leave it alone.
+TEST_F(Veredicto, PalabraDaListaDeCambiosGardaAsSuasMaiusculas) {
+    const struct {
+        const char* Tipo;
+        const char* Texto;
+        const char* Palabra;  // as read from the text
+        const char* Cambio;   // as typed
+        const char* Despois;
+    } casos[] = {
+        {"1", "Unha tranqulia tarde.", "tranqulia", "tranquila", "Unha tranquila tarde."},
+        {"1", "Tranqulia tarde.", "Tranqulia", "tranquila", "Tranquila tarde."},
+        {"1", "UNHA TRANQULIA TARDE.", "TRANQULIA", "tranquila", "UNHA TRANQUILA TARDE."},
+        {"1", "Unha tRANQULIA tarde.", "tRANQULIA", "tranquila", "Unha tranquila tarde."},
+        {"1", "Unha tranqulia tarde.", "tranqulia", "Tranquila", "Unha Tranquila tarde."},
+        {"1", "O ÁRBOL GRANDE.", "ÁRBOL", "árbore", "O ÁRBORE GRANDE."},
+        {"2", "Tranqulia tarde.", "Tranqulia", "tranquila", "Tranqulia tarde."},
+        {"0", "UNHA TRANQULIA TARDE.", "TRANQULIA", "tranquila", "UNHA TRANQULIA TARDE."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tipo) + " " + c.Texto);
+        proba_.IniciarCorrector();
+        proba_.AbrirDocumento(c.Tipo, c.Texto);
+        QString mal = QString::fromUtf8(c.Palabra).toLower(), ben = QString::fromUtf8(c.Cambio);
+        p().Corrector.SpellAddChg(TipoParCambioSubstituir, mal, ben);
+        QString palabra = QString::fromUtf8(c.Palabra);
+        EXPECT_TRUE(ComprobarPalabra(p(), palabra));
+        EXPECT_EQ(proba_.Documento->Bytes(), c.Despois);
+    }
+}
+
 TEST_F(Veredicto, DicionarioExternoActivo) {
     proba_.CopiarBase("termos-exemplo.lqd");
     proba_.Sistema.EscribirFicheiro("instalacion/diccionarios.ovk",

@@ -5,7 +5,7 @@
 #include "InstalacionProba.h"
 #include "ServizosProba.h"
 #include "checking/Form1.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/dao/Contrasinal.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/AplicacionWord.h"

@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {18, 25},
                    "Na aldea hai unha vivenda.\nA casa ten un casal de pombas.\n"},
-        CasoCambio{"CalquerMaiuscula", "Casa grande.", {0, 0}, true, {0, 7}, "vivenda grande."},
+        CasoCambio{"CalquerMaiuscula", "Casa grande.", {0, 0}, true, {0, 7}, "Vivenda grande."},
         CasoCambio{"NonDentroDeCasal",
                    "O casal e a casa.",
                    {0, 0},
@@ -568,6 +568,50 @@ TEST(MovementosWord95, ContaEEstenderSeleccion) {
     EXPECT_EQ(wb.Chamadas(), (QStringList{"carácterderecha 4, 1", "palabraizquierda 2, 1",
                                           "carácterizquierda 3, 0", "principiodedocumento 1",
                                           "findedocumento 0"}));
+}
+
+// A replace without match case writes the new text in the capitals of the
+// text it finds; with match case, or over a text of neither pattern, as given.
+TEST(MaiusculasWord97, ONovoTextoLevaAsMaiusculasDoAtopado) {
+    const struct {
+        const char* Atopado;
+        const char* Cambio;
+        bool DistinguirMaiusculas;
+        const char* Escrito;
+        const char* Buscado = nullptr;  // the word stopped on, when not the text found
+    } casos[] = {
+        {"tranqulia", "tranquila", false, "tranquila"},
+        {"Tranqulia", "tranquila", false, "Tranquila"},
+        {"TRANQULIA", "tranquila", false, "TRANQUILA"},
+        {"tRANQULIA", "tranquila", false, "tranquila"},
+        {"tranqulia", "Tranquila", false, "Tranquila"},
+        {"tranqulia", "TRANQUILA", false, "TRANQUILA"},
+        {"Tranqulia", "tranquila de todo", false, "Tranquila de todo"},
+        {"TRANQULIA", "moi-tranquila", false, "MOI-TRANQUILA"},
+        {"ÁRBOREA", "árbore", false, "ÁRBORE"},
+        {"Ñandu", "ñandú", false, "Ñandú"},
+        {"ÉPOCA2", "época", false, "Época"},
+        {"Tranqulia", "tranquila", true, "tranquila"},
+        {"TRANQULIA", "tranquila", true, "tranquila"},
+        // The capitals the user gave the word stopped on stay with it.
+        {"tranqulia", "Tranquila", false, "tranquila", "Tranqulia"},
+        {"tranqulia", "TRANQUILA", false, "tranquila", "TRANQULIA"},
+        {"tranqulia", "Tranquila", false, "Tranquila", "TRANQULIA"},
+        {"Tranqulia", "TRANQUILA", false, "TRANQUILA", "TRANQULIA"},
+        {"tRANQULIA", "Tranquila", false, "Tranquila", "Tranqulia"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Atopado) + " -> " + c.Cambio);
+        const QByteArray texto = QByteArray("Dixo: ") + c.Atopado + ".";
+        ProcesadorConDocumento procesador(texto, {0, 0}, Clase::Word97);
+        FindWord97& find = procesador.obx.Word97().selection().find();
+        find.MatchCase(c.DistinguirMaiusculas);
+        find.Replacement().Text(QString::fromUtf8(c.Cambio));
+        EXPECT_TRUE(find.Execute({.findtext = QString::fromUtf8(c.Buscado ? c.Buscado : c.Atopado),
+                                  .MatchWholeWord = true,
+                                  .Replace = wdReplaceOne}));
+        EXPECT_EQ(procesador.ficheiro.Bytes(), QByteArray("Dixo: ") + c.Escrito + ".");
+    }
 }
 
 // -- Failures --------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts scripts/run on a document in a temporary folder, as Word 95's button
 # would, and checks that the checker gets that word processor, that a second run
-# leaves the open checker's working copy alone, that a document that is not text
-# and a word processor it does not know are refused, and that the start is quiet:
+# leaves the open checker's working copy alone, that the working copy is
+# writable also when the document is read-only, that a document that is not
+# text, a folder and a word processor it does not know are refused with a
+# message that says why, and that the start is quiet:
 #   comprobar-run.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -34,22 +36,54 @@ fi
 grep -q "non é un documento de texto" "$tmp/saida-binario" || mal "sen mensaxe para o documento binario"
 [ ! -e "$copia" ] || mal "copiou o documento binario"
 
-# A word processor it does not know is refused before anything is done.
-codigo=0
-"$fonte/scripts/run" --procesador word2 >"$tmp/saida-procesador" 2>&1 || codigo=$?
-[ "$codigo" -eq 2 ] || mal "aceptou o procesador word2 (código $codigo)"
-grep -q "Uso: scripts/run" "$tmp/saida-procesador" || mal "sen uso para un procesador descoñecido"
+# Arguments refused before anything is done, each with the exit code and a
+# message that says why.
+mkdir "$tmp/cartafol"
+while IFS='|' read -r nome codigoAgardado texto argumentos; do
+  codigo=0
+  # Split at blanks: the arguments of the table hold none.
+  "$fonte/scripts/run" $argumentos >"$tmp/saida-$nome" 2>&1 || codigo=$?
+  [ "$codigo" -eq "$codigoAgardado" ] || mal "$nome: código $codigo, non $codigoAgardado"
+  grep -qF -- "$texto" "$tmp/saida-$nome" || mal "$nome: sen «$texto»: $(cat "$tmp/saida-$nome")"
+done <<FIN
+procesador|2|non se coñece o procesador «word2»; os admitidos son word97, word95 e wordperfect|--procesador word2
+procesador-uso|2|Uso: scripts/run|--procesador=word2
+cartafol|1|$tmp/cartafol é un cartafol, non un documento|$tmp/cartafol
+inexistente|1|non existe o documento $tmp/non-hai|$tmp/non-hai
+FIN
+[ ! -e "$copia" ] || mal "copiou algo dun argumento rexeitado"
 
-# Started as Word 95's button would start it.
+# Starts scripts/run with the arguments in the background, as primeiro, and
+# waits until the checker holds its lock; its output goes to $tmp/saida-NAME.
+arrancar() {
+  local nome="$1"
+  shift
+  "$fonte/scripts/run" "$@" >"$tmp/saida-$nome" 2>&1 &
+  primeiro=$!
+  for _ in $(seq 600); do
+    [ -f "$tmp/estado/sistema/tolvek.lock" ] && grep -q "Documento de traballo" "$tmp/saida-$nome" && break
+    kill -0 "$primeiro" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -f "$tmp/estado/sistema/tolvek.lock" ] || { cat "$tmp/saida-$nome" >&2; mal "$nome: Tolvek non arrancou"; exit 1; }
+}
+parar() {
+  kill "$primeiro" 2>/dev/null || true
+  wait "$primeiro" 2>/dev/null || true
+  primeiro=""
+}
+# The checker writes the working copy: its owner may write it (the mode bit,
+# which root too must find set), whatever the document's own mode.
+escribible() {
+  (( 8#$(stat -c %a "$copia") & 8#200 ))
+}
+
+# Started as Word 95's button would start it, on a read-only document.
 printf 'Unha cassa e un traballlo.\n' >"$tmp/documento.txt"
-"$fonte/scripts/run" --procesador word95 "$tmp/documento.txt" >"$tmp/saida-1" 2>&1 &
-primeiro=$!
-for _ in $(seq 600); do
-  [ -f "$tmp/estado/sistema/tolvek.lock" ] && grep -q "Documento de traballo" "$tmp/saida-1" && break
-  kill -0 "$primeiro" 2>/dev/null || break
-  sleep 0.1
-done
-[ -f "$tmp/estado/sistema/tolvek.lock" ] || { cat "$tmp/saida-1" >&2; mal "o primeiro Tolvek non arrancou"; exit 1; }
+chmod 444 "$tmp/documento.txt"
+arrancar 1 --procesador word95 "$tmp/documento.txt"
+cmp -s "$tmp/documento.txt" "$copia" || mal "a copia non é o documento"
+escribible || mal "a copia dun documento só de lectura é só de lectura: $(stat -c %A "$copia")"
 grep -q "scripts/run --procesador word95 $copia" "$tmp/saida-1" ||
   mal "non di como seguir co documento de traballo"
 pid="$(head -n 1 "$tmp/estado/sistema/tolvek.lock")"
@@ -66,6 +100,14 @@ codigo=0
 grep -q "xa hai un Tolvek aberto" "$tmp/saida-2" || mal "o segundo scripts/run non o di"
 cmp -s "$tmp/correxido" "$copia" || mal "o segundo scripts/run cambiou o documento de traballo"
 kill -0 "$primeiro" 2>/dev/null || mal "o primeiro Tolvek rematou"
+parar
+
+# Going on from a working copy left read-only (by hand, or by an older run).
+chmod 444 "$copia"
+arrancar 3 "$copia"
+cmp -s "$tmp/correxido" "$copia" || mal "seguir desde a copia cambiou o seu texto"
+escribible || mal "seguir desde unha copia só de lectura deixouna só de lectura"
+parar
 
 [ "$fallos" -eq 0 ] && echo "run correcto"
 exit "$fallos"

@@ -1,4 +1,4 @@
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 
 #include "BaseProba.h"
 #include "ProgramaProba.h"

@@ -1,4 +1,4 @@
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include "ImprimirQt.h"
@@ -78,6 +78,10 @@ TEST(PatronMaiusculas, TaboaDeCasos) {
         EXPECT_EQ(TenTodasMaiusculas(letras, static_cast<int>(c.Palabra.size())), c.Todas)
             << c.Palabra.toStdString();
         EXPECT_EQ(TenPrimeiraMaiuscula(letras), c.Primeira) << c.Palabra.toStdString();
+        EXPECT_EQ(PatronMaiusculasDe(c.Palabra), c.Todas      ? PatronMaiusculas::TodasMaiusculas
+                                                 : c.Primeira ? PatronMaiusculas::PrimeiraMaiuscula
+                                                              : PatronMaiusculas::ComoEsta)
+            << c.Palabra.toStdString();
     }
 }
 

@@ -16,7 +16,7 @@
 //   tempo        1 present, 3 preterite, 5 future, 9 infinitive
 
 #include "ServizosProba.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 #include <gtest/gtest.h>
 #include <QByteArray>

@@ -1,5 +1,5 @@
 #include "BaseVerbosProba.h"
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 #include "verbs/ModTratVerbos.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "CartafolProba.h"
 #include "ServizosProba.h"
 #include "checking/BaseLexica.h"
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 #include "platform/dao/Contrasinal.h"
 #include "verbs/ModTratVerbos.h"
 

@@ -3,13 +3,13 @@
 // by reference to the modules that read or write it. Integers and Booleans keep
 // their original widths (16-bit Booleans hold 0 and -1).
 
+#include "estado/EstadoModRegras.h"
+#include "estado/EstadoModTratVerbos.h"
+#include "estado/EstadoXeradores.h"
 #include "platform/Ortcli.h"
 #include "platform/Unidades.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
-#include "suggestions/EstadoModRegras.h"
-#include "suggestions/EstadoXeradores.h"
-#include "verbs/EstadoModTratVerbos.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "checking/Rexistro.h"
+#include "estado/Rexistro.h"
 
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"

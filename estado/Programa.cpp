@@ -1,4 +1,4 @@
-#include "checking/Programa.h"
+#include "estado/Programa.h"
 
 QString TextoFixo(const QString& texto, int lonxitude) {
     return texto.left(lonxitude).leftJustified(lonxitude, QLatin1Char(' '));

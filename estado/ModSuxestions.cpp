@@ -1,4 +1,4 @@
-#include "checking/ModSuxestions.h"
+#include "estado/ModSuxestions.h"
 
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato) {
     return p.Suxestions.contains(candidato.toLower());
@@ -8,6 +8,23 @@ void EngadirSuxestion(Programa& p, const QString& suxestion) {
     p.Suxestions.resize(p.NumSuxestions + 1);
     p.Suxestions[p.NumSuxestions] = suxestion;
     ++p.NumSuxestions;
+}
+
+bool SuxeribleDoLexico(Programa& p, const QString& candidata) {
+    dao::Recordset& principal = *p.TaboaPrincipal;
+    // The seek ignores case; the rows of the key follow the found one.
+    for (; !principal.NoMatch() && !principal.EOF_(); principal.MoveNext()) {
+        const QString entrada = principal.Fields(QStringLiteral("entrada")).Value().Texto();
+        if (entrada == candidata) {
+            return true;
+        }
+        if (dao::CompararGalego(entrada, candidata) != 0) {
+            break;
+        }
+    }
+    QString copia = candidata;
+    const int16_t resposta = p.Corrector.SpellCheck(copia);
+    return resposta == CodigoSpellCheckCorrecta || resposta == CodigoSpellCheckCambio;
 }
 
 void BaleirarSuxestions(Programa& p) {
