@@ -949,6 +949,15 @@ ConcordanciaVerbal Conxugacion5Pronome1(const Regras& r) {
     if (r.Clase({u"s"})) {
         return AcentoPorPersoa(r, {1, 3}, {1, 3}, r.RMenos());
     }
+    // A stem stressed before a clitic wherever it stands in the present, the
+    // imperative, the gerund and the inflected infinitive, but the infinitive
+    // P1 and P3 stay paroxytones (ímosme, índome, írente; irme).
+    if (r.Clase({u"w"})) {
+        if (r.Tempo({9})) {
+            return r.Persoa({1, 3}) ? r.RMenos() : r.RMais();
+        }
+        return r.Tempo({1, 11, 12}) ? r.RMais() : r.RMenos();
+    }
     return Cero;
 }
 
