@@ -57,3 +57,33 @@ double Percentil(std::vector<double> valores, double fraccion) {
         static_cast<std::size_t>(fraccion * static_cast<double>(valores.size() - 1) + 0.5);
     return valores[std::min(i, valores.size() - 1)];
 }
+
+namespace {
+
+// One "Vm...:   N kB" line of the process's status.
+double LineaEstadoMB(const QByteArray& campo) {
+    const QByteArray estado = LerBytes(QStringLiteral("/proc/self/status"));
+    for (const QByteArray& linea : estado.split('\n')) {
+        if (linea.startsWith(campo + ':')) {
+            return linea.mid(campo.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+double MemoriaResidenteMB() {
+    return LineaEstadoMB("VmRSS");
+}
+
+double PicoMemoriaMB() {
+    return LineaEstadoMB("VmHWM");
+}
+
+void ReiniciarPicoMemoria() {
+    QFile ficheiro(QStringLiteral("/proc/self/clear_refs"));
+    if (ficheiro.open(QIODevice::WriteOnly)) {
+        ficheiro.write("5");
+    }
+}

@@ -25,3 +25,10 @@ QString DiccionarioHunspell(const QString& vornelt);
 // The value at rank round(fraccion * (n - 1)) of the sorted values; 0 when
 // there are none.
 double Percentil(std::vector<double> valores, double fraccion);
+
+// The process's resident memory now and at its peak, in MB, as the system
+// counts them (0 when it does not tell); the peak can be set back to the
+// present, so that what one step adds can be read after it.
+double MemoriaResidenteMB();
+double PicoMemoriaMB();
+void ReiniciarPicoMemoria();

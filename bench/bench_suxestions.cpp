@@ -2,8 +2,9 @@
 // word of FILE (one a line) and the time each takes.
 // bench_suxestions [--nivel 0|1] --longas: the same for long tokens that the
 // tokenizer hands over whole (a word repeated without blanks, a base64 run,
-// accented vowels, a URL's letters), 100 to 300 characters and one of 800,
-// each time on standard error.
+// accented vowels, a URL's letters), 100 to 300 characters, one of 800 and
+// base64 runs of 5,000, 20,000 and 100,000, each time and the memory each
+// stop takes at its peak on standard error.
 //
 // Each word goes the Word 95 driver's way at the chosen level (1 when not
 // given): the verdict, which puts the castilianism terms and the verb
@@ -13,6 +14,9 @@
 // standard error the number of words, the median and 99th percentile time per
 // word and the slowest word. With --corrector the speller library's own
 // suggestion call (SpellSuggestChar) is measured on the same words instead.
+// With --xulgar every item of each list, as shown and without its mark, goes
+// through the verdict afterwards (not timed); standard error then also gets the
+// items it refuses and how many lists hold one, or the word itself.
 
 #include "bench/Instalacion.h"
 #include "checking/drivers/ModWord95.h"
@@ -53,11 +57,12 @@ struct Opcions {
     int16_t Nivel = NivelSuxestionsComplexas;
     bool Corrector = false;
     bool Longas = false;
+    bool Xulgar = false;
     QString Ficheiro;
 };
 
-const QString kUso =
-    QStringLiteral("Uso: bench_suxestions [--nivel 0|1] [--corrector] FICHEIRO | --longas");
+const QString kUso = QStringLiteral(
+    "Uso: bench_suxestions [--nivel 0|1] [--corrector | --xulgar] FICHEIRO | --longas");
 
 // The text repeated up to n characters.
 QString Repetir(const QString& texto, qsizetype n) {
@@ -68,13 +73,19 @@ QString Repetir(const QString& texto, qsizetype n) {
     return r.left(n);
 }
 
+// A pasted block of data.
+const QString kBase64 = QStringLiteral("QWxhZGRpbjpvcGVuIHNlc2FtZQ9x2");
+
 QStringList PalabrasLongas() {
     return {
         Repetir(QStringLiteral("casa"), 100),
-        Repetir(QStringLiteral("QWxhZGRpbjpvcGVuIHNlc2FtZQ9x2"), 200),
+        Repetir(kBase64, 200),
         Repetir(QStringLiteral("áéíóú"), 255),
         Repetir(QStringLiteral("httpswwwexemplogalexemplocantabamos"), 300),
         Repetir(QStringLiteral("cantabamos"), 800),
+        Repetir(kBase64, 5000),
+        Repetir(kBase64, 20000),
+        Repetir(kBase64, 100000),
     };
 }
 
@@ -90,6 +101,8 @@ Opcions LerOpcions(const QStringList& argumentos) {
             o.Nivel = static_cast<int16_t>(nivel.toInt());
         } else if (a == QStringLiteral("--corrector")) {
             o.Corrector = true;
+        } else if (a == QStringLiteral("--xulgar")) {
+            o.Xulgar = true;
         } else if (a == QStringLiteral("--longas")) {
             o.Longas = true;
         } else if (o.Ficheiro.isEmpty() && !a.startsWith(QStringLiteral("--"))) {
@@ -98,17 +111,27 @@ Opcions LerOpcions(const QStringList& argumentos) {
             Fallar(kUso);
         }
     }
-    if (o.Ficheiro.isEmpty() == !o.Longas) {
+    if (o.Ficheiro.isEmpty() == !o.Longas || (o.Xulgar && (o.Corrector || o.Longas))) {
         Fallar(kUso);
     }
     return o;
 }
 
-// The Word 95 driver's steps for a rejected word, up to the filled list.
-QStringList SuxestionsDoPrograma(Programa& p, QListWidget& lista, const QString& lida) {
+// A long token's first characters and its length, to name it in a line.
+QString Abreviar(const QString& palabra) {
+    constexpr qsizetype kMostrados = 40;
+    return palabra.size() <= kMostrados
+               ? palabra
+               : palabra.left(kMostrados) + QStringLiteral("… (%1 caracteres)").arg(palabra.size());
+}
+
+// The Word 95 driver's steps for a rejected word, up to the filled list;
+// `aceptada` tells whether the verdict would have passed over the word.
+QStringList SuxestionsDoPrograma(Programa& p, QListWidget& lista, const QString& lida,
+                                 bool& aceptada) {
     QString palabra = lida;
     QuitarGuionsExtremos(palabra);
-    ComprobarPalabra(p, palabra);
+    aceptada = ComprobarPalabra(p, palabra);
     XerarSuxestionsPorNivel(p, palabra.toLower(), palabra.size());
     lista.clear();
     EncherListaSuxestions(p, &lista, palabra);
@@ -125,6 +148,45 @@ QStringList SuxestionsDoCorrector(Programa& p, const QString& lida) {
     QString palabra = lida;
     return DividirSuxestions(QuitarCaracteresControl(p.Corrector.SpellSuggestChar(palabra)));
 }
+
+// What the verdict says of the lists' items.
+struct Xuizo {
+    int Listas = 0;
+    int Elementos = 0;
+    int Rexeitados = 0;
+    int ListasConRexeitado = 0;
+    int PrimeiroRexeitado = 0;
+    int ListasCoaPalabra = 0;
+
+    // Judges each item of the list for the word stopped on, as a document
+    // holding it would be judged: word by word, without the mark.
+    void Xulgar(Programa& p, const QString& palabra, const QStringList& lista) {
+        ++Listas;
+        bool conRexeitado = false;
+        bool coaPalabra = false;
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            QString item = lista[i];
+            if (item.startsWith(MarcaSuxestion)) {
+                item.remove(0, MarcaSuxestion.size());
+            }
+            ++Elementos;
+            coaPalabra = coaPalabra || item == palabra;
+            bool aceptado = true;
+            for (QString w : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                QuitarGuionsExtremos(w);
+                aceptado = ComprobarPalabra(p, w) && aceptado;
+            }
+            if (!aceptado) {
+                ++Rexeitados;
+                conRexeitado = true;
+                PrimeiroRexeitado += i == 0 ? 1 : 0;
+                QTextStream(stderr) << "rexeitada: " << palabra << " -> " << lista[i] << '\n';
+            }
+        }
+        ListasConRexeitado += conRexeitado ? 1 : 0;
+        ListasCoaPalabra += coaPalabra ? 1 : 0;
+    }
+};
 
 int Executar(const QStringList& argumentos) {
     const Opcions o = LerOpcions(argumentos);
@@ -144,25 +206,35 @@ int Executar(const QStringList& argumentos) {
     std::vector<double> tempos;
     QString maisLenta;
     double maximo = -1;
+    Xuizo xuizo;
     for (const QString& linea : palabras) {
         const QString palabra = linea.trimmed();
         if (palabra.isEmpty()) {
             continue;
         }
+        const double antes = MemoriaResidenteMB();
+        ReiniciarPicoMemoria();
         QElapsedTimer reloxo;
         reloxo.start();
-        const QStringList suxestions = o.Corrector ? SuxestionsDoCorrector(p, palabra)
-                                                   : SuxestionsDoPrograma(p, lista, palabra);
+        bool aceptada = false;
+        const QStringList suxestions = o.Corrector
+                                           ? SuxestionsDoCorrector(p, palabra)
+                                           : SuxestionsDoPrograma(p, lista, palabra, aceptada);
         const double ms = static_cast<double>(reloxo.nsecsElapsed()) / 1e6;
         tempos.push_back(ms);
         if (o.Longas) {
-            QTextStream(stderr) << palabra.size() << " caracteres: " << qRound(ms) << " ms\n";
+            QTextStream(stderr) << palabra.size() << " caracteres: " << qRound(ms) << " ms, +"
+                                << qRound(PicoMemoriaMB() - antes) << " MB no pico\n";
         }
         if (ms > maximo) {
             maximo = ms;
             maisLenta = palabra;
         }
         saida << palabra << '\t' << suxestions.join(QLatin1Char('|')) << '\n';
+        // A word the verdict accepts never stops a check.
+        if (o.Xulgar && !aceptada) {
+            xuizo.Xulgar(p, palabra, suxestions);
+        }
     }
     saida.flush();
     QTextStream erro(stderr);
@@ -173,7 +245,14 @@ int Executar(const QStringList& argumentos) {
          << "palabras " << tempos.size() << '\n'
          << "mediana " << Percentil(tempos, 0.5) << " ms\n"
          << "p99 " << Percentil(tempos, 0.99) << " ms\n"
-         << "máis lenta: " << maisLenta << " (" << maximo << " ms)\n";
+         << "máis lenta: " << Abreviar(maisLenta) << " (" << maximo << " ms)\n";
+    if (o.Xulgar) {
+        erro << "listas " << xuizo.Listas << ", elementos " << xuizo.Elementos << ", rexeitados "
+             << xuizo.Rexeitados << '\n'
+             << "listas cun rexeitado " << xuizo.ListasConRexeitado << ", co primeiro "
+             << xuizo.PrimeiroRexeitado << '\n'
+             << "listas coa palabra parada " << xuizo.ListasCoaPalabra << '\n';
+    }
     return 0;
 }
 

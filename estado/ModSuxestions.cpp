@@ -10,6 +10,23 @@ void EngadirSuxestion(Programa& p, const QString& suxestion) {
     ++p.NumSuxestions;
 }
 
+bool SuxeribleDoLexico(Programa& p, const QString& candidata) {
+    dao::Recordset& principal = *p.TaboaPrincipal;
+    // The seek ignores case; the rows of the key follow the found one.
+    for (; !principal.NoMatch() && !principal.EOF_(); principal.MoveNext()) {
+        const QString entrada = principal.Fields(QStringLiteral("entrada")).Value().Texto();
+        if (entrada == candidata) {
+            return true;
+        }
+        if (dao::CompararGalego(entrada, candidata) != 0) {
+            break;
+        }
+    }
+    QString copia = candidata;
+    const int16_t resposta = p.Corrector.SpellCheck(copia);
+    return resposta == CodigoSpellCheckCorrecta || resposta == CodigoSpellCheckCambio;
+}
+
 void BaleirarSuxestions(Programa& p) {
     p.UltimoCastelanismo.clear();
     p.Suxestions = QStringList{QString()};

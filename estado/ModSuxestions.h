@@ -12,6 +12,13 @@ bool ExisteEnSuxestions(const Programa& p, const QString& candidato);
 // the items appended since the reset).
 void EngadirSuxestion(Programa& p, const QString& suxestion);
 
+// Whether a candidate that the main lexicon's last seek found may be
+// suggested, read from the rows that seek left: a row written exactly so, or
+// else (only a proper noun or an acronym holds it: "ciudad" and "Ciudad") the
+// speller taking it, as the verdict asks before it refuses a word the lexicon
+// holds with other capitals.
+bool SuxeribleDoLexico(Programa& p, const QString& candidata);
+
 // Empties the list as a new word does: one empty item, counters reset.
 void BaleirarSuxestions(Programa& p);
 

@@ -3,9 +3,9 @@
 // lookup that resets the list, the verb check, the generators by level and
 // length, and the list box. Any word gets there without a run-time failure
 // (which would stop the check) and in bounded time, and the list box shows
-// only items of the list. Words are cut at 128 characters: a longer word's
-// stop, under the sanitizers on a busy machine, nears the time an input may
-// take (bench_suxestions --longas times long words in a release build).
+// only items of the list. Words are cut at 4,096 characters, well past the
+// length from which no generator runs (bench_suxestions --longas times longer
+// ones in a release build).
 
 #include "BaseFuzz.h"
 #include "checking/drivers/ModWord95.h"
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     Programa& p = ProgramaFuzz();
     static QListWidget lista;
-    constexpr qsizetype MaximoCaracteres = 128;
+    constexpr qsizetype MaximoCaracteres = 4096;
     const QString lida =
         QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano))
             .left(MaximoCaracteres);

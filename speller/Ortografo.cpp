@@ -1,5 +1,6 @@
 #include "speller/Ortografo.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -31,26 +32,74 @@ std::optional<std::string> RutaNomeada(std::istream& entrada) {
     return std::nullopt;
 }
 
-// The encoding that a Hunspell affix file names: the word after its first
-// "SET" line (the file may begin with a UTF-8 byte order mark), or the
-// engine's own default when it names none.
-std::string CodificacionAfixos(const std::string& ruta) {
+// The arguments of one directive of a Hunspell affix file: the first word
+// after it on each line that it begins, in order (the file may begin with a
+// UTF-8 byte order mark).
+std::vector<std::string> ArgumentosDirectiva(const std::string& ruta, std::string_view directiva) {
     std::ifstream afixos(ruta);
     std::string linea;
+    std::vector<std::string> argumentos;
     for (bool primeira = true; std::getline(afixos, linea); primeira = false) {
         if (primeira && linea.starts_with("\xEF\xBB\xBF")) {
             linea.erase(0, 3);
         }
-        if (linea.starts_with("SET") && linea.size() > 3 &&
-            kEspazos.find(linea[3]) != std::string_view::npos) {
-            const auto inicio = linea.find_first_not_of(kEspazos, 3);
-            if (inicio != std::string::npos) {
-                const auto fin = linea.find_first_of(kEspazos, inicio);
-                return linea.substr(inicio, fin == std::string::npos ? fin : fin - inicio);
-            }
+        const std::size_t n = directiva.size();
+        if (!linea.starts_with(directiva) || linea.size() <= n ||
+            kEspazos.find(linea[n]) == std::string_view::npos) {
+            continue;
+        }
+        const auto inicio = linea.find_first_not_of(kEspazos, n);
+        if (inicio != std::string::npos) {
+            const auto fin = linea.find_first_of(kEspazos, inicio);
+            argumentos.push_back(
+                linea.substr(inicio, fin == std::string::npos ? fin : fin - inicio));
         }
     }
-    return "ISO8859-1";
+    return argumentos;
+}
+
+// The encoding that a Hunspell affix file names in its first "SET" line, or
+// the engine's own default when it names none.
+std::string CodificacionAfixos(const std::string& ruta) {
+    const std::vector<std::string> set = ArgumentosDirectiva(ruta, "SET");
+    return set.empty() ? "ISO8859-1" : set.front();
+}
+
+// The texts of the break points that a Hunspell affix file names (its
+// "BREAK" lines after the first, which gives their number), without the marks
+// "^" and "$" that tie one to the word's start or end; the engine's own "-"
+// when the file names none.
+std::vector<std::string> PuntosCorteAfixos(const std::string& ruta) {
+    const std::vector<std::string> lineas = ArgumentosDirectiva(ruta, "BREAK");
+    if (lineas.empty()) {
+        return {"-"};
+    }
+    std::vector<std::string> puntos;
+    for (auto punto = lineas.begin() + 1; punto != lineas.end(); ++punto) {
+        std::string_view texto = *punto;
+        if (texto.starts_with('^')) {
+            texto.remove_prefix(1);
+        }
+        if (texto.ends_with('$')) {
+            texto.remove_suffix(1);
+        }
+        if (!texto.empty() && std::find(puntos.begin(), puntos.end(), texto) == puntos.end()) {
+            puntos.emplace_back(texto);
+        }
+    }
+    return puntos;
+}
+
+// How many times the break points stand in the word.
+std::size_t ContarPuntosCorte(std::string_view palabra, const std::vector<std::string>& puntos) {
+    std::size_t conta = 0;
+    for (const std::string& punto : puntos) {
+        for (auto pos = palabra.find(punto); pos != std::string_view::npos;
+             pos = palabra.find(punto, pos + punto.size())) {
+            ++conta;
+        }
+    }
+    return conta;
 }
 
 // Lower case over the letters of Windows-1252.
@@ -104,6 +153,7 @@ int32_t Ortografo::SpellInit(const char* rutaLex) {
     // A load still running ends before anything of it is dropped.
     carga_ = {};
     diccionario_.reset();
+    puntosCorte_.clear();
     memoria_.Baleirar();
     palabrasUsuario_.clear();
     paresIgnorar_.clear();
@@ -127,6 +177,7 @@ int32_t Ortografo::SpellInit(const char* rutaLex) {
         return OrtcliDiccionarioAusente;
     }
     const std::string codificacion = CodificacionAfixos(base + ".aff");
+    puntosCorte_ = PuntosCorteAfixos(base + ".aff");
     if (!Conversor(codificacion.c_str(), kAnsi).Valido() ||
         !Conversor(kAnsi, codificacion.c_str()).Valido()) {
         return OrtcliCodificacionNonSoportada;
@@ -189,8 +240,13 @@ int16_t Ortografo::ComprobarSenMemoria(Diccionario& diccionario, const char* pal
         return CodigoSpellCheckCorrecta;
     }
     const std::optional<std::string> enDiccionario = diccionario.AoDiccionario.Converter(palabra);
-    return enDiccionario && diccionario.Motor->spell(*enDiccionario) ? CodigoSpellCheckCorrecta
-                                                                     : CodigoSpellCheckRexeitada;
+    return enDiccionario && ParaOMotor(*enDiccionario) && diccionario.Motor->spell(*enDiccionario)
+               ? CodigoSpellCheckCorrecta
+               : CodigoSpellCheckRexeitada;
+}
+
+bool Ortografo::ParaOMotor(std::string_view enDiccionario) const {
+    return ContarPuntosCorte(enDiccionario, puntosCorte_) < kMaximoPuntosCorte;
 }
 
 std::string Ortografo::SpellSuggestChar(const char* palabra) {
@@ -202,7 +258,7 @@ std::string Ortografo::SpellSuggestChar(const char* palabra) {
         return par->second;
     }
     const std::optional<std::string> enDiccionario = diccionario_->AoDiccionario.Converter(palabra);
-    if (!enDiccionario) {
+    if (!enDiccionario || !ParaOMotor(*enDiccionario)) {
         return {};
     }
     std::string lista;

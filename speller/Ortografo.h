@@ -25,6 +25,14 @@
 //   fails after all (out of memory) leaves no dictionary.
 // - SpellCheck remembers its answers (MemoriaRespostas); pairs, user words
 //   and SpellInit empty that memory, since they change answers.
+// - A word in which the dictionary's break points (its "BREAK" lines: in
+//   Galician the hyphen, the apostrophe, the full stop, the comma) stand
+//   kMaximoPuntosCorte times or more never reaches the engine: it is
+//   rejected, with no suggestions, unless a pair or a user word says
+//   otherwise. The engine refuses such a word at once when its break points
+//   stand inside it, but tries every way of cutting those at its edges off,
+//   which takes time by the power of their number (an apostrophe at both
+//   ends: 20 apostrophes, seconds; 150, hours). No word holds that many.
 
 #include "speller/MemoriaRespostas.h"
 #include "speller/libortcli.h"
@@ -40,6 +48,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 // One iconv conversion, closed with the object.
 class Conversor {
@@ -75,9 +84,13 @@ class Ortografo {
         Conversor DesdeDiccionario;
     };
 
+    static constexpr std::size_t kMaximoPuntosCorte = 10;
+
     // The dictionary once its load has ended, or nothing.
     Diccionario* Cargado();
     int16_t ComprobarSenMemoria(Diccionario& diccionario, const char* palabra);
+    // Whether the word, in the dictionary's encoding, may be handed to the engine.
+    bool ParaOMotor(std::string_view enDiccionario) const;
 
     // The word's key in the pairs and user words, or nothing when no word
     // may be looked up (no dictionary, a NULL or empty word).
@@ -89,6 +102,8 @@ class Ortografo {
 
     std::future<std::unique_ptr<Hunspell>> carga_;
     std::unique_ptr<Diccionario> diccionario_;
+    // The texts of the dictionary's break points, in its encoding.
+    std::vector<std::string> puntosCorte_;
     MemoriaRespostas memoria_;
     std::unordered_set<std::string> palabrasUsuario_;
     std::unordered_set<std::string> paresIgnorar_;

@@ -430,6 +430,11 @@ void ValidarCandidatas(Programa& p) {
         }
         p.TaboaPrincipal->Seek(QStringLiteral("="), c);
         const bool naPrincipal = !p.TaboaPrincipal->NoMatch();
+        // Held by the lexicon with other capitals only, and refused by the
+        // speller: the verdict refuses it before the dictionaries are asked.
+        if (naPrincipal && !SuxeribleDoLexico(p, c)) {
+            continue;
+        }
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
         if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidata(p, c)) {

@@ -104,7 +104,7 @@ void EngadirCandidata(Programa& p, const QString& candidata) {
     }
     if (BuscarEnTaboaPrincipal(p, candidata)) {
         // Known words are suggested, never rewritten further.
-        if (!ExisteEnSuxestions(p, candidata)) {
+        if (!ExisteEnSuxestions(p, candidata) && SuxeribleDoLexico(p, candidata)) {
             EngadirSuxestion(p, candidata);
         }
         return;

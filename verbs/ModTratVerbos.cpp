@@ -481,10 +481,13 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
         p.NivelSuxestions == NivelSuxestionsComplexas && modo == ModoPalabraDocumento;
     // A split whose ending is longer than every ending of the table finds
     // none: only the doubt table is asked about it, so that a long word costs
-    // about as many seeks as a short one. Lengths in characters, as the table
-    // counts them.
+    // about as many seeks as a short one; once the ending is longer than every
+    // key of the doubt table too, no later split finds anything. Lengths in
+    // characters, as the tables count them.
     const qsizetype maximaDesinencia =
         p.TaboaDesinencias->LonxitudeMaximaClave().value_or(palabra.size());
+    const qsizetype maximaDubida =
+        dubidas ? p.TaboaDubidasVerbos->LonxitudeMaximaClave().value_or(palabra.size()) : 0;
     qsizetype lonxitude = 0;
     for (qsizetype i = palabra.size(); i >= 2; --i) {
         if (!(palabra[i - 1].isHighSurrogate() && i < palabra.size() &&
@@ -492,7 +495,7 @@ void AnalizarFormaVerbal(Programa& p, const QString& palabra, uint8_t modo) {
             ++lonxitude;
         }
         const bool longa = lonxitude > maximaDesinencia;
-        if (longa && !dubidas) {
+        if (longa && (!dubidas || lonxitude > maximaDubida)) {
             break;
         }
         // Most splits end in no ending: their root is made only when needed.
@@ -945,6 +948,15 @@ ConcordanciaVerbal Conxugacion5Pronome1(const Regras& r) {
     }
     if (r.Clase({u"s"})) {
         return AcentoPorPersoa(r, {1, 3}, {1, 3}, r.RMenos());
+    }
+    // A stem stressed before a clitic wherever it stands in the present, the
+    // imperative, the gerund and the inflected infinitive, but the infinitive
+    // P1 and P3 stay paroxytones (ímosme, índome, írente; irme).
+    if (r.Clase({u"w"})) {
+        if (r.Tempo({9})) {
+            return r.Persoa({1, 3}) ? r.RMenos() : r.RMais();
+        }
+        return r.Tempo({1, 11, 12}) ? r.RMais() : r.RMenos();
     }
     return Cero;
 }

@@ -6,6 +6,7 @@
 #include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
 #include "platform/Servizos.h"
+#include "platform/dao/Conexion.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "suggestions/ModHeuristicas.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 QString ObterSeguintePalabraWord(Programa& p) {
     return ObterSeguintePalabra(p, CopiaTokenizador::Word95);
@@ -212,11 +215,49 @@ constexpr qsizetype MaxLonxitudeSenSemellanza = 2;
 // The similarity suggester runs only while the list holds at most this many.
 constexpr int16_t MaxSuxestionsAntesDaSemellanza = 8;
 
+// The most that the generators' edits take off a word: each rewrite of the
+// rule-based generator (three deep at most) up to three letters, those of the
+// heuristic one up to two; the similarity suggester keeps within two.
+constexpr qsizetype MargeEdicions = 10;
+// Ordinary words never pay for measuring the tables' longest keys.
+constexpr qsizetype MaxLonxitudeSenMedir = 32;
+
+std::optional<qsizetype> LonxitudeMaximaClave(const std::unique_ptr<dao::Recordset>& taboa) {
+    return taboa ? taboa->LonxitudeMaximaClave() : std::nullopt;
+}
+
+// The longest word that any generator can suggest: a lexicon entry, a user
+// word or a verb form (a root and an ending); none when a table cannot tell.
+std::optional<qsizetype> LonxitudeMaximaSuxerible(Programa& p) {
+    const auto principal = LonxitudeMaximaClave(p.TaboaPrincipal);
+    const auto secundaria = LonxitudeMaximaClave(p.TaboaSecundaria);
+    const auto raices = LonxitudeMaximaClave(p.TaboaVerbos);
+    const auto acentuadas = LonxitudeMaximaClave(p.TaboaVerbosAcentuados);
+    const auto desinencias = LonxitudeMaximaClave(p.TaboaDesinencias);
+    if (!principal || !secundaria || !raices || !acentuadas || !desinencias) {
+        return std::nullopt;
+    }
+    return std::max({*principal, *secundaria, std::max(*raices, *acentuadas) + *desinencias});
+}
+
+// A word longer than anything suggestible by more than the edits take off (a
+// pasted block of data, say) has no suggestion to find, while its candidates,
+// each as long as the word and about as many as its letters, would cost time
+// and memory by the square of its length. The rule for the prefix "pos",
+// which drops what stands before it, is the one edit given up here.
+bool SenSuxestionsPosibles(Programa& p, const QString& palabra) {
+    if (palabra.size() <= MaxLonxitudeSenMedir) {
+        return false;
+    }
+    const std::optional<qsizetype> maxima = LonxitudeMaximaSuxerible(p);
+    return maxima && dao::LonxitudeCaracteres(palabra) > *maxima + MargeEdicions;
+}
+
 }  // namespace
 
 void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n,
                              const PasoXerador& paso) {
-    if (p.NivelSuxestions == NivelSuxestionsNingunha) {
+    if (p.NivelSuxestions == NivelSuxestionsNingunha || SenSuxestionsPosibles(p, palabra)) {
         return;
     }
     const bool complexas = p.NivelSuxestions == NivelSuxestionsComplexas;

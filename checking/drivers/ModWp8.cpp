@@ -9,6 +9,7 @@
 #include "suggestions/ModHeuristicas.h"
 
 #include <QLineEdit>
+#include <optional>
 
 QString ObterSeguintePalabraWp8(Programa& p) {
     return ObterSeguintePalabra(p, CopiaTokenizador::Wp8);
@@ -38,6 +39,26 @@ namespace {
 // when it is longer than this.
 constexpr qsizetype MaxLonxitudeSenEstender = 3;
 
+// Whether the selection holds the word stopped on: exactly, or with the edge
+// hyphens that the driver trimmed off it, which are then left out of the
+// selection, so that a change keeps them. A selection that cannot be read is
+// taken as the word.
+bool SeleccionaAPalabra(SeguirTrasErro& seguir, FachadaPerfectScript& wp, const QString& palabra) {
+    std::optional<QString> seleccionado;
+    seguir([&] { seleccionado = wp.EnvSelectedText(); });
+    if (!seleccionado || *seleccionado == palabra) {
+        return true;
+    }
+    QuitarGuionsExtremos(*seleccionado);
+    if (*seleccionado != palabra) {
+        return false;
+    }
+    seguir([&] { wp.PosBlockBeg(); });
+    seguir([&] { wp.SearchString(palabra); });
+    seguir([&] { wp.SearchNext(0); });
+    return true;
+}
+
 // Extends the found search text to the word around it. The part before the
 // hyphen also stands inside longer words ("cantá" in "cantábamos"): while the
 // word selected is not the one stopped on, the search goes on from there, as
@@ -46,9 +67,7 @@ void SeleccionarPalabraEnteira(SeguirTrasErro& seguir, FachadaPerfectScript& wp,
                                const QString& palabra, bool atopada) {
     seguir([&] { wp.selectword(); });
     while (atopada) {
-        bool outra = false;
-        seguir([&] { outra = wp.EnvSelectedText() != palabra; });
-        if (!outra) {
+        if (SeleccionaAPalabra(seguir, wp, palabra)) {
             return;
         }
         atopada = false;

@@ -41,6 +41,7 @@ add_custom_command(
   VERBATIM)
 
 add_executable(verificar-verbos ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/verificar-verbos.cpp
+                                ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/CadeasXemelgos.cpp
                                 ${CMAKE_CURRENT_SOURCE_DIR}/xeradores/VerificarXemelgos.cpp)
 target_include_directories(verificar-verbos PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(verificar-verbos PRIVATE ortcli tolvek_nucleo Qt6::Core)

@@ -40,10 +40,17 @@ TIPO_CON_GUION = "g"
 # stems, which one row for every conjugation would let through (dixá-lo).
 CLASE_CON_GUION = "#"
 CONX_CLASE_LIBRE = (P.CONX_AR, P.CONX_ER, P.CONX_IR)
-# The saír/oír stems: the rules of their conjugation read this code as they
-# read 1, and it keeps them apart from the strong preterite stems on the one
-# row of an ending that is both older and current spelling (saí-lo, dixí-lo).
-CLASE_AOIR = "¿"
+# The roots of the older spelling's forms written with their stressed vowel
+# (comprá + lo) on roots that several verb rows share, and their endings: no
+# other root takes these endings.
+CLASE_RAIZ_CON_GUION = "¬"
+# The saír/oír stems carry the stress in the present and its subjunctive in
+# persons 1, 2, 3 and 6 (sáesme, óenlle, sáiame): the rules of this conjugation
+# and class ask the stem's accent there before a clitic, and forbid it in the
+# other forms. As in the other class of this conjugation, only the forms with
+# clitics are rows (the rules read the plain ones alike); the plain ones are
+# the speller's.
+CONX_AOIR, CLASE_AOIR = P.CONX_ACENTO_CON_CLITICO, "y"
 
 # Pronoun codes of the endings ("pronome").
 SEN_PRONOME, CON_PRONOME, AMBIGUA = 0, 1, 2
@@ -85,7 +92,18 @@ def engadir_cliticos(forma, clitico):
     i = tonica(forma)
     if i is None or i >= len(base):
         return None
+    if acento_diacritico(forma):
+        return base + clitico  # dáme, dálo, pórme, advénme
     return acentuar(base + clitico, i)
+
+
+def acento_diacritico(forma):
+    """A form whose written accent tells it from another word (dá and da, pór
+    and por, estás and estas, vén and ven), which it keeps before a clitic, as
+    do the compounds of vir (advénme); those of ter and poñer write theirs by
+    the general rule (contenme, composme), and those of ver too (entrevesme)."""
+    return forma in ("dá", "dás", "estás", "pór") or (
+        forma.endswith(("vén", "vés")) and not forma.endswith(("evén", "evés")))
 
 
 REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
@@ -141,6 +159,15 @@ def persoas_das_bandeiras(ruta_aff):
     return persoas
 
 
+def categorias_do_uso(campos):
+    """The category letters of the "ts:" tags of one entry. A tag joins its
+    words with "_" (impersoal_intransitiva, irregular_transitiva); only whole
+    words count, since "intransitiva" ends with "transitiva". The tags that
+    name no use (auxiliar, copulativa) give no letter."""
+    return {CATEGORIAS[nome] for c in campos if c.startswith("ts:")
+            for nome in c[3:].split("_") if nome in CATEGORIAS}
+
+
 def ler_dicionario(ruta):
     persoas_bandeira = persoas_das_bandeiras(ruta[: -len(".dic")] + ".aff")
     verbos = OrderedDict()
@@ -152,13 +179,7 @@ def ler_dicionario(ruta):
             infinitivo = campos[0].split("/")[0]
             if not infinitivo.isalpha() or not infinitivo.islower() or "st:" in liña:
                 continue
-            categoria = ""
-            for c in campos:
-                if c.startswith("ts:"):
-                    for nome, letra in CATEGORIAS.items():
-                        if c.endswith(nome) and letra not in categoria:
-                            categoria += letra
-            categoria = "".join(sorted(categoria, key="tip".index)) or TRANSITIVO
+            categoria = "".join(sorted(categorias_do_uso(campos), key="tip".index)) or TRANSITIVO
             alternativas = [c[3:] for c in campos if c.startswith("al:")]
             defectivo = any(c.startswith("ts:defectivo") for c in campos)
             bandeiras = campos[0].split("/")[1].split(",") if "/" in campos[0] else []
@@ -187,10 +208,15 @@ class Taboas:
         # (pronome, persoa, tempo, tipoverbo, composicion, raiz_tonica)
         self.lecturas = OrderedDict()
 
-    def lectura(self, texto, conxugacion, clase, pronome, persoa, tempo, tipo, composicion, raiz_tonica):
+    def lectura(self, *lectura):
+        Taboas.lectura_de(self.lecturas, *lectura)
+
+    @staticmethod
+    def lectura_de(lecturas, texto, conxugacion, clase, pronome, persoa, tempo, tipo, composicion,
+                   raiz_tonica):
         chave = (texto, conxugacion, clase)
         valor = (pronome, persoa, tempo, tipo, composicion, raiz_tonica)
-        lista = self.lecturas.setdefault(chave, [])
+        lista = lecturas.setdefault(chave, [])
         if valor not in lista:
             lista.append(valor)
 
@@ -389,11 +415,11 @@ def engadir_regular(taboas, verbo, conxugacion, omitidos):
 def engadir_hiato(taboas, verbo):
     inf = verbo.infinitivo
     if inf.endswith("uír"):
-        raiz, clase = inf[:-3], "2"
+        raiz, conx, clase = inf[:-3], P.CONX_IR_HIATO, "2"
     else:
-        raiz, clase = inf[:-2], CLASE_AOIR
+        raiz, conx, clase = inf[:-2], CONX_AOIR, CLASE_AOIR
     acentuada = raiz_acentuada(raiz, "e") if clase == CLASE_AOIR else None
-    taboas.raices.append((raiz, acentuada, verbo.categoria, 0, P.CONX_IR_HIATO, clase, inf))
+    taboas.raices.append((raiz, acentuada, verbo.categoria, 0, conx, clase, inf))
 
 
 def formas_do_talo(prefixo, paradigma):
@@ -432,7 +458,8 @@ def clases_irregulares(usos):
     for formas, chaves in grupos.items():
         talo = chaves[0][2]
         # Only the forms that take clitics count; the imperative P2 is the present P3.
-        tonicas = {(t, p) for t, p, d in formas if t in TEMPOS_CON_CLITICO and raiz_tonica(talo, d)}
+        tonicas = {(t, p) for t, p, d in formas
+                   if t in TEMPOS_CON_CLITICO and acento_na_raiz_cos_cliticos(talo, d)}
         presente = {(t, p) for t, p in tonicas
                     if t in (P.PRESENTE, P.PRESENTE_SUBX, P.IMPERATIVO) and p in (1, 2, 3, 6)}
         if not tonicas:
@@ -443,8 +470,13 @@ def clases_irregulares(usos):
             tipo = "forte"
         else:
             tipo = "mesturada"
+        con_clitico = {(t, p) for t, p, _ in formas if t in TEMPOS_CON_CLITICO and t != P.COPRETERITO}
         if tipo == "forte" and not libres[tipo] and cliticos_acentuados(talo, formas):
             conx, codigo = P.CONX_ACENTO_CON_CLITICO, P.CLASE_ACENTO_CON_CLITICO
+        elif tipo == "mesturada" and any(t == P.INFINITIVO for t, _ in con_clitico) and all(
+                ((t, p) in tonicas) == P.pide_acento_en_todo_menos_infinitivo(t, p)
+                for t, p in con_clitico):
+            conx, codigo = P.CONX_IRREGULAR, P.CLASE_ACENTO_MENOS_INFINITIVO
         else:
             for tipo in (tipo, "mesturada", "atona", "presente"):
                 if libres[tipo]:
@@ -456,6 +488,16 @@ def clases_irregulares(usos):
         for prefixo, modelo, raiz in chaves:
             por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
     return por_uso, lista
+
+
+def acento_na_raiz_cos_cliticos(talo, desinencia):
+    """Whether most forms of stem + ending with a clitic write the accent on
+    the stem. A one-syllable form stressed on its stem mostly does not
+    (faime, fasme: paroxytones), and the rules, which read tense and person
+    but not the clitic, can ask only one of the two."""
+    formas = [engadir_cliticos(talo + desinencia, c) for c in CLITICOS]
+    formas = [f for f in formas if f is not None]
+    return 2 * sum(1 for f in formas if f[: len(talo)] != talo) > len(formas)
 
 
 def cliticos_acentuados(talo, formas):
@@ -511,7 +553,8 @@ def construir(verbos):
     omitidos = []
     for conx, paradigma in P.REGULARES.items():
         engadir_paradigma(taboas, conx, clase_regular(conx), triplas(paradigma), REPRESENTANTE[conx])
-    engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: CLASE_AOIR, triplas(P.HIATO["aoír"]), "sa")
+    engadir_paradigma(taboas, CONX_AOIR, lambda *_: CLASE_AOIR, triplas(P.HIATO["aoír"]), "sa",
+                      simples=False)
     engadir_paradigma(taboas, P.CONX_IR_HIATO, lambda *_: "2", triplas(P.HIATO["uír"]), "constr")
     irregulares = OrderedDict()
     for verbo in verbos.values():
@@ -544,7 +587,8 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
-    taboas.raices = co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas)
+    taboas.raices = raices_acentuadas_con_guion(
+        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas)
     return taboas, omitidos
 
 
@@ -574,18 +618,44 @@ def unir_raices(raices):
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila
-    return con_guion_nas_compartidas(list(unidas.values()))
+    return list(unidas.values())
 
 
-def con_guion_nas_compartidas(raices):
+def raices_acentuadas_con_guion(raices, lecturas):
     """A root of several rows (comprar and cumprir: compr) pairs with an ending
     by the verb type of each row, which the type of the older spelling's
-    endings never shares: its transitive rows take that type too, so that
-    comprá-lo is still read, at the cost of comprálo. The letter goes only to
-    categories with t, which the rules never read as a whole."""
+    endings never passes, hyphen or not. So each older-spelling form on such a
+    root is also read with its stressed vowel in a root of its own (comprá +
+    lo, vendé + la): one row, found by its accented form, whose endings lo,
+    la, los, las have that type, and whose rules ask the accent it has. The
+    hyphen decides there as on any other root: comprá-lo is read, comprálo is
+    not."""
     compartidas = compartidas_de(raices)
-    return [r[:2] + (r[2] + TIPO_CON_GUION,) + r[3:]
-            if r[0] in compartidas and TRANSITIVO in r[2] else r for r in raices]
+    por_conx_clase = {}
+    for (texto, conx, clase), lista in lecturas.items():
+        if any(l[3] == TIPO_CON_GUION for l in lista):
+            letras = CLASE_CON_GUION if conx in CONX_CLASE_LIBRE else clase
+            for letra in letras:
+                por_conx_clase.setdefault((conx, letra), set()).add(texto)
+    existentes = {r[0] for r in raices}
+    novas = OrderedDict()
+    for raiz, _, categoria, _, conx, clase, infinitivo in raices:
+        if raiz not in compartidas or TRANSITIVO not in categoria:
+            continue
+        for texto in sorted({t for letra in clase for t in por_conx_clase.get((conx, letra), ())}):
+            base = (raiz + texto)[: -len(next(c for c in ("los", "las", "lo", "la") if texto.endswith(c)))]
+            propia = sen_acentos(base)
+            if propia in existentes or propia == base:
+                continue
+            novas.setdefault((propia, conx),
+                             (propia, base, TRANSITIVO, 0, conx, CLASE_RAIZ_CON_GUION, infinitivo))
+    for propia, _, _, _, conx, codigo, _ in novas.values():
+        for pronome in OBXECTO_DIRECTO:
+            # the tense and person of the older spelling's rows whose rules
+            # ask a stressed root in every conjugation (rows with t, P2)
+            Taboas.lectura_de(lecturas, "l" + pronome, conx, codigo, CON_PRONOME, 2, P.PRESENTE,
+                              TIPO_CON_GUION, CON_CLITICO, True)
+    return raices + list(novas.values())
 
 
 def filas_desinencias(taboas):
@@ -651,7 +721,8 @@ def filas_con_guion(antigas):
         conx = "".join(sorted({c for c, _, _ in lecturas}))
         clase = "".join(sorted({letra for c, k, l in lecturas
                                 for letra in (CLASE_CON_GUION if l[3] == TIPO_CON_GUION
-                                              and c in CONX_CLASE_LIBRE else k)}))
+                                              and c in CONX_CLASE_LIBRE
+                                              and k != CLASE_RAIZ_CON_GUION else k)}))
         pronome, persoa, tempo, _, composicion, _ = lecturas[0][2]
         filas.append((texto, conx, pronome, persoa, tempo, TIPO_CON_GUION, composicion, clase))
     return filas

@@ -56,8 +56,9 @@ def _vogal_tonica_do_nucleo(palabra, nucleo):
     fortes = [i for i in nucleo if palabra[i] in FORTES]
     if fortes:
         return fortes[0]
-    # iu, ui: the i (partíuno, cuídame)
-    return next((i for i in nucleo if palabra[i] in "ií"), nucleo[-1])
+    # iu: the i (partíuno); ui: the u, a falling diphthong (púidenme)
+    return nucleo[0] if palabra[nucleo[0]] in "uú" and len(nucleo) > 1 else next(
+        (i for i in nucleo if palabra[i] in "ií"), nucleo[-1])
 
 
 def tonica(palabra):

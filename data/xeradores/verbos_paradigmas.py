@@ -10,7 +10,7 @@ data/README.md explains the codes.
 CONX_AR = "1"  # cantar
 CONX_ER = "2"  # comer
 CONX_IR = "3"  # partir
-CONX_IR_HIATO = "4"  # saír, oír, construír: the infinitive carries í
+CONX_IR_HIATO = "4"  # construír: the infinitive carries í
 CONX_IRREGULAR = "5"  # ser, ter, facer... and their compounds
 CONX_ER_VOGAL = "6"  # caer, roer: -er after a vowel, with the hiatus accent
 
@@ -229,8 +229,8 @@ IRREGULARES = {
         COPRETERITO: "í|a í|as í|a i|amos i|ades í|an",
         PRETERITO: "f|un f|uches f|oi f|omos f|ostes f|oron",
         ANTEPRETERITO: "f|ora f|oras f|ora f|oramos f|orades f|oran",
-        FUTURO: "i|rei i|rás i|rá i|remos i|redes i|rán",
-        POSPRETERITO: "i|ría i|rías i|ría i|riamos i|riades i|rían",
+        FUTURO: "ir|ei ir|ás ir|á ir|emos ir|edes ir|án",
+        POSPRETERITO: "ir|ía ir|ías ir|ía ir|iamos ir|iades ir|ían",
         PRESENTE_SUBX: "vai|a vai|as vai|a vai|amos vai|ades vai|an",
         PRETERITO_SUBX: "f|ose f|oses f|ose f|ósemos f|ósedes f|osen",
         INFINITIVO: "i|r i|res i|r i|rmos i|rdes i|ren",
@@ -491,10 +491,24 @@ IRREGULARES = {
 CONX_ACENTO_CON_CLITICO = "8"
 CLASE_ACENTO_CON_CLITICO = "/"
 
+# A stem stressed in every form that takes clitics but the copretérito and
+# the infinitive P1 and P3, where a clitic leaves it a paroxytone (ímosme,
+# índome, írente; irme): the stem i of ir. Its rules ask the accent where
+# pide_acento_en_todo_menos_infinitivo says.
+CLASE_ACENTO_MENOS_INFINITIVO = "w"
+
+
+def pide_acento_en_todo_menos_infinitivo(tempo, persoa):
+    return tempo in (PRESENTE, IMPERATIVO, XERUNDIO) or (tempo == INFINITIVO and persoa not in (1, 3))
+
+
 CLASES_IRREXULARES = {
     # the first ones accept an unaccented subjunctive in -amos also when it may hold a clitic
     "presente": ["2", "4", "6", "a", "3", "5", "7", "¡", "!", "\\", "n"],
-    "forte": ["1"],
+    # its rules ask the stem's accent in the preterite P1 and P3 (púxenme,
+    # díxoo) and forbid it elsewhere: the future subjunctive is stressed on
+    # its ending (puxerte, dixelo)
+    "forte": ["s"],
     "atona": ["ª", "º", "$", "%", "(", ")", "&", "ç", "@", "=", "c", "d", "e", "f", "g",
               "h", "i", "j", "k", "l", "ñ", "o", "p", "q", "t", "u", "v", "x", "r", "8"],
     "mesturada": ["9", "b"],

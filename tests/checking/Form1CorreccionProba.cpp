@@ -198,6 +198,29 @@ TEST_F(Correccion, NivelSenSuxestionsDeixaAListaBaleira) {
     EXPECT_GT(p().Suxestions.size(), 1);  // the speller's still went into the list
 }
 
+TEST_F(Correccion, UnhaPalabraLonguisimaNonRemataACorreccion) {
+    // A pasted block of data, past 16-bit positions: the check stops on it
+    // with a list and goes on after it.
+    const QByteArray datos = QByteArray(39996, 'x') + "vaca";
+    Arrancar("Unha " + datos + " outra cassa fin.");
+    Comezar();
+    EXPECT_TRUE(Mensaxes().isEmpty());
+    EXPECT_EQ(proba_.Servizos.Finais, 0);
+    // The word box holds its first 32,767 characters; the selection all of it.
+    const QString mostrada = form_->Text1PActual->text();
+    EXPECT_TRUE(QString::fromLatin1(datos).startsWith(mostrada) && mostrada.size() >= 32767);
+    EXPECT_TRUE(Seleccionado() == QString::fromLatin1(datos));
+    EXPECT_TRUE(form_->Bot1Seguir->isEnabled());
+    EXPECT_TRUE(form_->isEnabled());
+    EXPECT_EQ(form_->List1->count(), 1);
+
+    form_->Bot1Seguir->click();
+    EsperarParado("cassa");
+    form_->Bot1Seguir->click();
+    EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+}
+
 TEST_F(Correccion, DeterDeixaInactivoECursorAoComezoDaPalabra) {
     Arrancar("unha cassa grande");
     Comezar();

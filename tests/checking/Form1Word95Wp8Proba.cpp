@@ -3,10 +3,12 @@
 #include "checking/Form1.h"
 
 #include "ProgramaProba.h"
+#include "checking/drivers/ModWord95.h"
 #include "platform/procesador/Documento.h"
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "platform/procesador/ProcesadorEnExecucion.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -220,14 +222,25 @@ TEST_P(AmbosProcesadores, SeleccionaAPalabraNaSuaMaiusculaEACambia) {
 }
 
 TEST_P(AmbosProcesadores, UnhaPalabraLonguisimaNonRemataACorreccion) {
-    // So long that the heuristic generator's candidates overflow their count:
-    // the check still stops on it, and goes on to the words after it.
+    // 800 letters: more heuristic candidates than their count holds. 40,000
+    // (a pasted block of data): past 16-bit positions, with its first "v" out
+    // there. The check stops on each, shows a list, and goes on after them.
     const QByteArray longa = QString(QStringLiteral("áéíóú")).repeated(160).toUtf8();
     ASSERT_EQ(QString::fromUtf8(longa).size(), 800);
-    Arrancar(GetParam(), "Unha " + longa + " e outra cassa fin.");
+    const QByteArray datos = QByteArray(39996, 'x') + "vaca";
+    Arrancar(GetParam(), "Unha " + longa + " e " + datos + " outra cassa fin.");
     Comezar();
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
     EsperarParado(QString::fromUtf8(longa), QString::fromUtf8(longa));
+
+    form_->Bot1Seguir->click();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EXPECT_EQ(proba_.Servizos.Finais, 0);
+    // The word box holds its first 32,767 characters; the selection all of it.
+    const QString mostrada = form_->Text1PActual->text();
+    EsperarParado(mostrada, QString::fromLatin1(datos));
+    EXPECT_TRUE(QString::fromLatin1(datos).startsWith(mostrada) && mostrada.size() >= 32767);
+    EXPECT_EQ(Lista(), QStringList{"(Non hai suxestións)"});
 
     form_->Bot1Seguir->click();
     EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
@@ -288,6 +301,10 @@ const CasoGuion kCasosGuion[] = {
      {R"(SearchString "cantá")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
       "SearchNext 0", "selectword", "EnvSelectedText", "SearchNext 0", "selectword",
       "EnvSelectedText", "quit"}},
+    {"GuionNoBordoFora", "Non -fxxé-lo.", "fxxé-lo", "fxxé-lo", {5, 12},
+     {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "selectword", "EnvSelectedText", "PosBlockBeg",
+      R"(SearchString "fxxé-lo")", "SearchNext 0", "quit"}},
 };
 // clang-format on
 
@@ -303,6 +320,65 @@ TEST_P(GuionWordPerfect, SeleccionaAPalabraDaParada) {
     EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
 }
 
+// A word with an edge hyphen that the driver trims before the verdict: the
+// word shown is the one selected, without the hyphen, and a change keeps it;
+// the next stop is found after it.
+struct CasoGuionNoBordo {
+    const char* Nome;
+    const char* Tipo;  // "2" Word 95, "0" WordPerfect
+    QByteArray Texto;
+    QString Palabra;
+    Rango Seleccion;
+    QString Cambio;
+    QByteArray Resultado;  // after the change and "cassa" changed to "casa"
+};
+
+void PrintTo(const CasoGuionNoBordo& caso, std::ostream* saida) {
+    *saida << caso.Nome;
+}
+
+class GuionNoBordo : public CorreccionPropia,
+                     public ::testing::WithParamInterface<CasoGuionNoBordo> {};
+
+// clang-format off
+const CasoGuionNoBordo kCasosGuionNoBordo[] = {
+    {"WordPerfectAntesDunhaMaisLonga", "0", "Nós -cantá-lo e cassa e cantábamos.", "cantá-lo",
+     {5, 13}, "cantalo", "Nós -cantalo e casa e cantábamos."},
+    {"WordPerfectDespoisDunhaMaisLonga", "0", "Nós cantábamos e -cantá-lo e cassa.", "cantá-lo",
+     {18, 26}, "cantalo", "Nós cantábamos e -cantalo e casa."},
+    {"WordPerfectSenVerbo", "0", "Nós -fxxé-lo e cassa.", "fxxé-lo", {5, 12}, "facelo",
+     "Nós -facelo e casa."},
+    {"WordPerfectGuionsNosDousBordos", "0", "Nós -fxxé-lo- e cassa.", "fxxé-lo-", {5, 13},
+     "facelo", "Nós -facelo e casa."},
+    {"Word95AntesDunhaMaisLonga", "2", "Nós -cantá-lo e cassa e cantábamos.", "cantá-lo",
+     {5, 13}, "cantalo", "Nós -cantalo e casa e cantábamos."},
+    {"Word95SenVerbo", "2", "Nós -fxxé-lo e cassa.", "fxxé-lo", {5, 12}, "facelo",
+     "Nós -facelo e casa."},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Casos, GuionNoBordo, ::testing::ValuesIn(kCasosGuionNoBordo),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST_P(GuionNoBordo, SeleccionaECambiaAPalabraAmosada) {
+    const CasoGuionNoBordo& caso = GetParam();
+    Arrancar(caso.Tipo, caso.Texto);
+    Comezar();
+    EsperarParado(caso.Palabra, caso.Palabra);
+    EXPECT_EQ(Doc().Seleccion(), caso.Seleccion);
+
+    form_->Text1Cambiar->setText(caso.Cambio);
+    form_->Bot1Cambiar->click();
+    EXPECT_TRUE(proba_.Servizos.Mensaxes.isEmpty());
+    EsperarParado("cassa", "cassa");
+
+    form_->Text1Cambiar->setText("casa");
+    form_->Bot1Cambiar->click();
+    EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
+    EsperarInactivo();
+    EXPECT_EQ(proba_.Documento->Bytes(), caso.Resultado);
+}
+
 TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
     Arrancar("0", "Nós cantábamos e cantá-lo.");
     Comezar();
@@ -311,6 +387,84 @@ TEST_F(CorreccionPropia, WordPerfectCambiaAPalabraConGuionTrasOutraMaisLonga) {
     form_->Bot1Cambiar->click();
     EXPECT_EQ(proba_.Servizos.Mensaxes, QList<MensaxeMostrada>{kFinDocumento});
     EXPECT_EQ(proba_.Documento->Bytes(), "Nós cantábamos e cantalo.");
+}
+
+// Lower-case words that the product's lexicon holds only as a proper noun or
+// an acronym ("Ciudad" of "Ciudad Real", "AIDA"): each stops the check, and
+// every item listed for it, as shown, is a word the verdict accepts, never
+// the word itself. A lower-case candidate that the speller takes although the
+// lexicon has it only with capitals ("rio", a verb form, beside "Rio") stays.
+struct CasoMaiusculas {
+    QString Palabra;
+    QStringList Listadas;  // among the items shown, at both levels
+};
+
+const CasoMaiusculas kCasosMaiusculas[] = {
+    {"ciudad", {}},     {"ayuntamiento", {}}, {"gobierno", {"goberno"}}, {"región", {"rexión"}},
+    {"aida", {"sida"}}, {"gio", {"rio"}},     {"bugo", {"bago"}},
+};
+
+class ListasMaiusculas : public CorreccionPropia,
+                         public ::testing::WithParamInterface<std::tuple<const char*, int16_t>> {
+  protected:
+    // What the verdict says of an item as a document holding it would be
+    // judged: word by word, the edge hyphens trimmed.
+    bool Acepta(const QString& item) {
+        for (QString w : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QuitarGuionsExtremos(w);
+            if (!ComprobarPalabra(p(), w)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Procesadores, ListasMaiusculas,
+    ::testing::Combine(::testing::Values("2", "0"),
+                       ::testing::Values(NivelSuxestionsSimples, NivelSuxestionsComplexas)),
+    [](const auto& info) {
+        return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
+               (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
+    });
+
+TEST_P(ListasMaiusculas, SoPalabrasQueOVeredictoAcepta) {
+    const auto [tipo, nivel] = GetParam();
+    proba_.CopiarVolgaCompleta();
+    QStringList palabras;
+    for (const CasoMaiusculas& caso : kCasosMaiusculas) {
+        palabras << caso.Palabra;
+    }
+    Arrancar(tipo, palabras.join(QStringLiteral(", ")).toUtf8() + '.');
+    p().NivelSuxestions = nivel;
+    form_->Opcions();  // loaded: its level stays as set here
+    Comezar();
+    QStringList paradas;
+    QList<QStringList> listas;  // shown, without the marks
+    while (proba_.Servizos.Mensaxes.isEmpty() && paradas.size() <= palabras.size()) {
+        paradas << form_->Text1PActual->text();
+        QStringList lista = form_->List1->isEnabled() ? Lista() : QStringList();
+        for (QString& item : lista) {
+            if (item.startsWith(MarcaSuxestion)) {
+                item.remove(0, MarcaSuxestion.size());
+            }
+        }
+        listas << lista;
+        form_->Bot1Seguir->click();
+    }
+    ASSERT_EQ(paradas, palabras);
+    for (qsizetype i = 0; i < palabras.size(); ++i) {
+        const QString& palabra = palabras[i];
+        const QString amosada = palabra + " -> " + listas[i].join('|');
+        for (const QString& listada : kCasosMaiusculas[i].Listadas) {
+            EXPECT_TRUE(listas[i].contains(listada)) << amosada.toStdString();
+        }
+        EXPECT_FALSE(listas[i].contains(palabra)) << amosada.toStdString();
+        for (const QString& item : listas[i]) {
+            EXPECT_TRUE(Acepta(item)) << item.toStdString() << " in " << amosada.toStdString();
+        }
+    }
 }
 
 // The user dictionary holds the word, but reading it fails: Word 95 reports

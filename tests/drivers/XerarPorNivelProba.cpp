@@ -31,7 +31,8 @@ class XerarPorNivel : public ::testing::Test {
             " AND entrada < :patron || char(1114111)\n"
             " AND length(entrada) BETWEEN :tamano1 AND :tamano2 ORDER BY entrada');\n"
             "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('xanelo'),"
-            " ('xanelaso'), ('vivir'), ('nibir'), ('vev');\n");
+            " ('xanelaso'), ('vivir'), ('nibir'), ('vev'),"
+            " ('electroencefalografistascontrarrevolucionarios');\n");
         db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
         p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
         p.TaboaPrincipal->Index("entrada");
@@ -84,6 +85,12 @@ TEST_F(XerarPorNivel, TaboaDeCasos) {
          "beb",
          0,
          {"vev", "bebe", "bebo"}},
+        // The longest entry, 46 letters, still reached from a slip of it.
+        {"a entrada máis longa cunha letra de máis",
+         NivelSuxestionsComplexas,
+         "electroencefalografistasccontrarrevolucionarios",
+         0,
+         {"electroencefalografistascontrarrevolucionarios"}},
     };
     for (const auto& c : casos) {
         BaleirarSuxestions(p);

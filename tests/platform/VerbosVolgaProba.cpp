@@ -99,14 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sint", "sínt", "0", "3", "2"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sob", "sób", "0", "3", "3"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"chov", "chóv", "0", "2", "456#"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sa", "sá", "0", "4", "¿"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"sa", "sá", "0", "8", "y"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"constr", "Null", "0", "4", "2"}},
         CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"cai", "cái", "0", "6", "?"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"fix", "fíx", "0", "5", "1"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"dix", "díx", "0", "5", "1"}},
-        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"tiv", "tív", "0", "5", "1"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"i", "í", "0", "5", "w"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"compra", "comprá", "0", "1", "¬"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"fix", "fíx", "0", "5", "s"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"dix", "díx", "0", "5", "s"}},
+        CasoFila{"VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"tiv", "tív", "0", "5", "s"}},
         CasoFila{
-            "VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"contiv", "contív", "0", "5", "1"}}));
+            "VERBOS C1C2C3C4C5", "RAICES", CamposRaiz(), {"contiv", "contív", "0", "5", "s"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Desinencias, FilasVerbos,
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"íches", "46", "0", "2", "3", "tip", "s"}}));  // saíches, caíches
+                 {"íches", "6", "0", "2", "3", "tip", "s"}}));  // caíches
 
 INSTANTIATE_TEST_SUITE_P(
     Dubidas, FilasVerbos,

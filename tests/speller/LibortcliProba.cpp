@@ -128,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComprobar{"removing a user word leaves the dictionary's",
                       {{Paso::QuitarUsuario, "casa"}},
                       "casa",
+                      CodigoSpellCheckCorrecta},
+        // Break points (hyphen, apostrophe, full stop, comma): up to nine the
+        // engine judges, from ten on the word is refused without it.
+        CasoComprobar{"apostrophes around a word", {}, "''casa''", CodigoSpellCheckCorrecta},
+        CasoComprobar{"nine hyphens", {}, "a-a-a-a-a-a-a-a-a-a", CodigoSpellCheckCorrecta},
+        CasoComprobar{"ten hyphens", {}, "a-a-a-a-a-a-a-a-a-a-a", CodigoSpellCheckRexeitada},
+        CasoComprobar{
+            "ten apostrophes around a word", {}, "'''''casa'''''", CodigoSpellCheckRexeitada},
+        CasoComprobar{"150 apostrophes", {}, QString(150, '\''), CodigoSpellCheckRexeitada},
+        CasoComprobar{"150 apostrophes, ignore pair",
+                      {{Paso::Ignorar, QString(150, '\'')}},
+                      QString(150, '\''),
                       CodigoSpellCheckCorrecta}));
 
 TEST(ComprobacionUsuario, AceptadaERefusadaDeNovoTrasQuitala) {
@@ -189,7 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Paso::Ignorar, "aerodromo"}},
                     "aerodromo",
                     "aeródromo",
-                    false}));
+                    false},
+        CasoSuxerir{"150 apostrophes", {}, QString(150, '\''), "", true},
+        CasoSuxerir{"150 apostrophes, change pair",
+                    {{Paso::Cambiar, QString(150, '\''), "comiñas"}},
+                    QString(150, '\''),
+                    "comiñas",
+                    true}));
 
 // ---- What the library refuses without crashing ----
 

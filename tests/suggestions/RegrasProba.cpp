@@ -2,6 +2,7 @@
 
 #include "BaseProba.h"
 #include "ImprimirQt.h"
+#include "ProgramaProba.h"
 #include "ServizosProba.h"
 #include "estado/ModSuxestions.h"
 #include "platform/dao/Contrasinal.h"
@@ -380,6 +381,44 @@ TEST(EngadirCandidata, CoñecidaSuxeridaUnhaVezDescoñecidaAoAnel) {
     EXPECT_EQ(p.NumSuxestions, 1);
     EXPECT_EQ(p.ModRegras.NumXeradas, 2);
     EXPECT_EQ(p.ModRegras.Xeradas[1].Palabra, "bolber");
+}
+
+// A candidate that the lexicon holds only with other capitals (a proper noun,
+// an acronym) is known, so never rewritten; it is listed only when the speller
+// takes it as written, as the verdict would.
+TEST(EngadirCandidata, CoñecidaSoConMaiusculasListadaSeOCorrectorAToma) {
+    const struct {
+        QString Candidata;
+        bool Listada;
+        bool NoAnel;
+    } casos[] = {
+        {"volver", true, false},   // the row itself
+        {"bolber", false, false},  // only "Bolber"
+        {"rio", true, false},      // only "Rio", but a verb form the speller takes
+        {"aida", false, false},    // only "AIDA"
+        {"bolbar", false, true},   // no row
+    };
+    ProgramaProba proba(false);
+    proba.IniciarCorrector();
+    BaseProba base(
+        "CREATE TABLE \"diccionario principal\" (entrada TEXT COLLATE GALEGO NOT NULL);\n"
+        "CREATE INDEX entrada ON \"diccionario principal\" (entrada);\n"
+        "INSERT INTO \"diccionario principal\" VALUES ('AIDA'), ('Bolber'), ('Rio'), ('Volver'),"
+        " ('volver');\n");
+    auto db = dao::OpenDatabase(base.Ruta(), false, true, BaseProba::Conexion());
+    Programa& p = proba.P;
+    p.TaboaPrincipal = db->OpenRecordset(QStringLiteral("diccionario principal"));
+    p.TaboaPrincipal->Index(QStringLiteral("entrada"));
+    for (const auto& c : casos) {
+        BaleirarSuxestions(p);
+        LimparXeradas(p);
+        p.ModRegras.NumXeradas = 1;
+        p.ModRegras.Xeradas[0].Palabra = QStringLiteral("bolver");
+        EngadirCandidata(p, c.Candidata);
+        EXPECT_EQ(p.Suxestions.contains(c.Candidata), c.Listada) << c.Candidata.toStdString();
+        EXPECT_EQ(ExisteEnXeradas(p, c.Candidata), c.NoAnel) << c.Candidata.toStdString();
+    }
+    p.TaboaPrincipal.reset();
 }
 
 TEST(EngadirCandidata, UnhaCandidataNoAnelNonSeBuscaOutraVez) {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoForma{"díxenllo", true, {}}, CasoForma{"fíxoo", true, {}},
         CasoForma{"dígollelo", true, {}}, CasoForma{"actúame", true, {}},
         CasoForma{"véndese", true, {}}, CasoForma{"partímolo", true, {}},
-        CasoForma{"collémolo", true, {}}, CasoForma{"saíndo", true, {}},
+        CasoForma{"collémolo", true, {}}, CasoForma{"sáesme", true, {}},
         // plain forms of regular, hiatus, alternating and irregular verbs
         CasoForma{"cantaches", true, {}}, CasoForma{"actúo", true, {}},
         CasoForma{"construímos", true, {}}, CasoForma{"pidades", true, {}},

@@ -135,6 +135,62 @@ TEST_F(VeredictoVerbos, CopreteritoDeSerEIr) {
     });
 }
 
+// A verb that the dictionary marks only intransitive or pronominal takes no
+// direct object: a first plural with the Castilian accent is no verb + mos.
+TEST_F(VeredictoVerbos, IntransitivosSenObxectoDirecto) {
+    Comprobar({
+        {"estaríamos", false, Paso::FormaVerbal},
+        {"quedábamos", false, Paso::FormaVerbal},
+        {"actuábamos", false, Paso::FormaVerbal},
+        {"rabialo", false, Paso::FormaVerbal},
+        {"quédoo", false, Paso::FormaVerbal},
+        {"quedámolos", false, Paso::FormaVerbal},
+        {"queixábamos", false, Paso::FormaVerbal},
+        {"atrevémolo", false, Paso::FormaVerbal},
+        {"queixáballe", true, Paso::FormaVerbal},
+        {"cantábamos", true, Paso::Corrector},
+        {"acabámolo", true, Paso::Corrector},
+    });
+}
+
+// Each irregular or hiatus stem writes its accent where its forms with a
+// clitic are stressed: not in the future subjunctive of the strong
+// preterites, in the present P2 and P6 of oír and saír, not in the
+// one-syllable forms of facer, on the u of poder's ui, and in ir's stem i
+// but before the infinitive P1 and P3.
+TEST_F(VeredictoVerbos, AcentoDasRaicesIrregularesEDeHiato) {
+    Comprobar({
+        {"antepúxerte", false, Paso::FormaVerbal}, {"dispúxelo", false, Paso::FormaVerbal},
+        {"antepuxerte", true, Paso::Corrector},    {"dispuxelo", true, Paso::Corrector},
+        {"estiverlle", true, Paso::FormaVerbal},   {"oesme", false, Paso::FormaVerbal},
+        {"saenme", false, Paso::FormaVerbal},      {"óesme", true, Paso::Corrector},
+        {"sáenme", true, Paso::Corrector},         {"contrafáime", false, Paso::FormaVerbal},
+        {"desfáise", false, Paso::FormaVerbal},    {"fáslle", false, Paso::FormaVerbal},
+        {"desfaise", true, Paso::Corrector},       {"puídolle", false, Paso::FormaVerbal},
+        {"púidolle", true, Paso::Corrector},       {"indome", false, Paso::FormaVerbal},
+        {"imosme", false, Paso::FormaVerbal},      {"írme", false, Paso::FormaVerbal},
+        {"ímosme", true, Paso::Corrector},         {"índome", true, Paso::Corrector},
+        {"caínlle", true, Paso::FormaVerbal},      {"abstraínte", true, Paso::FormaVerbal},
+        {"abalocarame", true, Paso::FormaVerbal},
+    });
+}
+
+// On a root that several verbs share the older spelling is read only with
+// its hyphen, as on any other root.
+TEST_F(VeredictoVerbos, EscritaAntigaNasRaicesCompartidas) {
+    Comprobar({
+        {"vendé-lo", true, Paso::FormaVerbal},
+        {"comprá-lo", true, Paso::FormaVerbal},
+        {"facé-lo", true, Paso::FormaVerbal},
+        {"abolá-lo", true, Paso::FormaVerbal},
+        {"abolí-lo", true, Paso::FormaVerbal},
+        {"vendélo", false, Paso::FormaVerbal},
+        {"comprálo", false, Paso::FormaVerbal},
+        {"facélo", false, Paso::FormaVerbal},
+        {"abolálo", false, Paso::FormaVerbal},
+    });
+}
+
 TEST_F(VeredictoVerbos, VerbosQueAntesNonTiñanFilas) {
     Comprobar({
         {"poñé-la", true, Paso::FormaVerbal},
