@@ -3,11 +3,10 @@
 #include "installers/ReceitaBarra.h"
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"
+#include "platform/Ficheiros.h"
 #include "platform/RexistroWindows.h"
 #include "platform/Sistema.h"
 
-#include <unistd.h>
-#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace RexistroWindows;
@@ -24,19 +23,11 @@ constexpr qsizetype kLonxitudeNomePrograma = 11;
 const QString kAppPaths =
     QStringLiteral("software\\microsoft\\windows\\currentversion\\app paths\\tolvek.exe");
 
-// A read-only file cannot be deleted on Windows; renaming over it here would
-// hide that, so it is refused as the original refused it.
-bool SoLectura(const QString& ruta) {
-    const QFileInfo info(ruta);
-    if (info.ownerId() == ::getuid()) {
-        return !(info.permissions() & QFileDevice::WriteOwner);
-    }
-    return !info.isWritable();
-}
-
 void EscribirRdw(const QString& cartafol) {
     const QString ruta = UnirRuta(cartafol, QStringLiteral("rdw.ovk"));
-    if (QFileInfo::exists(ruta) && SoLectura(ruta)) {
+    // A read-only file cannot be deleted on Windows; renaming over it here would
+    // hide that, so it is refused as the original refused it.
+    if (!PodeSubstituirse(ruta)) {
         throw ErroExecucion(ErroAccesoRuta);
     }
     // A new file renamed over the old one: the checker never reads half a line.

@@ -33,3 +33,17 @@ void FileCopy(const QString& orixe, const QString& destino) {
         throw ErroExecucion(ErroAccesoRuta);
     }
 }
+
+Escritura PermisoEscritura(const QString& ruta) {
+    const QFileInfo info(ruta);
+    constexpr auto escritura =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!(info.permissions() & escritura)) {
+        return Escritura::SoLectura;
+    }
+    return info.isWritable() ? Escritura::Permitida : Escritura::SenPermiso;
+}
+
+bool PodeSubstituirse(const QString& ruta) {
+    return !QFileInfo::exists(ruta) || PermisoEscritura(ruta) == Escritura::Permitida;
+}

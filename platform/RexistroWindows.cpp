@@ -1,8 +1,8 @@
 #include "platform/RexistroWindows.h"
 
 #include "platform/Ansi.h"
+#include "platform/Ficheiros.h"
 
-#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -150,17 +150,9 @@ QString TextoDatos(const ValorRexistro& valor) {
     return QStringLiteral("hex:") + bytes.join(QLatin1Char(','));
 }
 
+// A read-only file is refused even to a superuser, as a read-only hive would be.
 bool EscribiblePoloUsuario(const QString& ruta) {
-    const QFileInfo info(ruta);
-    if (!info.exists()) {
-        return false;
-    }
-    // The owner's bits decide for the owner, so that a read-only file is
-    // refused even to a superuser, as a read-only hive would be.
-    if (info.ownerId() == ::getuid()) {
-        return info.permission(QFileDevice::WriteOwner);
-    }
-    return info.isWritable();
+    return QFileInfo::exists(ruta) && PermisoEscritura(ruta) == Escritura::Permitida;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/ErroExecucion.h"
+#include "platform/Ficheiros.h"
 #include "platform/Servizos.h"
 
 #include <QFile>
@@ -343,15 +344,13 @@ namespace {
 }  // namespace
 
 void Documento::ComprobarEscribible() const {
-    // Root may write any file: one without a write bit is read-only all the same.
-    const QFileInfo info(ruta_);
-    constexpr auto escritura =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(info.permissions() & escritura)) {
-        NonSePodeEscribir(ruta_, QStringLiteral("é só de lectura"));
-    }
-    if (!info.isWritable()) {
-        NonSePodeEscribir(ruta_, QStringLiteral("non hai permiso para escribir nel"));
+    switch (PermisoEscritura(ruta_)) {
+        case Escritura::SoLectura:
+            NonSePodeEscribir(ruta_, QStringLiteral("é só de lectura"));
+        case Escritura::SenPermiso:
+            NonSePodeEscribir(ruta_, QStringLiteral("non hai permiso para escribir nel"));
+        case Escritura::Permitida:
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ErroProba.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -51,6 +52,41 @@ TEST(FileCopy, Fallos) {
     EXPECT_EQ(NumeroErro([&] { FileCopy(dir.path(), dir.filePath("d.lqd")); }), 53);
     EXPECT_EQ(NumeroErro([&] { FileCopy(orixe, dir.filePath("non/d.lqd")); }), 75);
     EXPECT_FALSE(QFile::exists(dir.filePath("d.lqd")));
+}
+
+// The superuser may write any file, but one without a write bit is read-only
+// for it too; a missing file may always be replaced.
+TEST(PermisoEscritura, SenBitDeEscrituraESoDeLecturaParaTodos) {
+    QTemporaryDir dir;
+    const bool superusuario = ::geteuid() == 0;
+    const struct {
+        const char* Caso;
+        QFile::Permissions Permisos;
+        Escritura Esperada;
+    } casos[] = {
+        {"0644", kLexibleParaTodos, Escritura::Permitida},
+        {"0600", QFile::ReadOwner | QFile::WriteOwner, Escritura::Permitida},
+        {"0200", QFile::WriteOwner, Escritura::Permitida},
+        {"0444", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, Escritura::SoLectura},
+        {"0400", QFile::ReadOwner, Escritura::SoLectura},
+        {"0000", {}, Escritura::SoLectura},
+        // Only others may write it: the owner may not, the superuser may.
+        {"0466",
+         QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+             QFile::WriteOther,
+         superusuario ? Escritura::Permitida : Escritura::SenPermiso},
+    };
+    const QString ruta = dir.filePath("f.txt");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        ASSERT_TRUE(QFile::setPermissions(ruta, c.Permisos));
+        EXPECT_EQ(PermisoEscritura(ruta), c.Esperada);
+        EXPECT_EQ(PodeSubstituirse(ruta), c.Esperada == Escritura::Permitida);
+    }
+    EXPECT_TRUE(PodeSubstituirse(dir.filePath("non.txt")));
 }
 
 }  // namespace
