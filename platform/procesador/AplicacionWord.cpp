@@ -1,6 +1,7 @@
 #include "platform/procesador/AplicacionWord.h"
 
 #include "platform/ErroExecucion.h"
+#include "platform/Ficheiros.h"
 #include "platform/Sistema.h"
 #include "platform/procesador/FachadaProcesador.h"
 
@@ -100,17 +101,28 @@ QJsonObject Sobrepor(const Elemento& e) {
     return o;
 }
 
+// Puts a list, rebuilt from memory, over the member that was read. An empty
+// list is written only where the file held it empty: one that the calls
+// emptied goes, as it was before they filled it, so that removing what an
+// install added gives back a template without the member it lacked.
+template <class Lista>
+void PorLista(QJsonObject& o, const QString& clave, const Lista& lista) {
+    if (!lista.isEmpty()) {
+        o.insert(clave, lista);
+    } else if (o.value(clave) != QJsonValue(lista)) {
+        o.remove(clave);
+    }
+}
+
 QJsonObject JsonBarra(const ModeloWord::Barra& b) {
     QJsonObject o = Sobrepor(b);
-    // A control inside may have changed, so a list that was there is rebuilt
-    // (each untouched control as read).
-    if (b.Lido.contains(kControis) || !b.Controls.isEmpty()) {
-        QJsonArray controis;
-        for (const ModeloWord::Control& c : b.Controls) {
-            controis.append(Sobrepor(c));
-        }
-        o.insert(kControis, controis);
+    // A control inside may have changed, so the list is rebuilt (each untouched
+    // control as read).
+    QJsonArray controis;
+    for (const ModeloWord::Control& c : b.Controls) {
+        controis.append(Sobrepor(c));
     }
+    PorLista(o, kControis, controis);
     return o;
 }
 
@@ -153,20 +165,20 @@ ModeloWord ModeloWord::Ler(const QString& ruta) {
 
 QByteArray ModeloWord::Json() const {
     QJsonObject o = Lido;
-    if (Lido.contains(kBarras) || !CommandBars.isEmpty()) {
-        QJsonArray barras;
-        for (const Barra& b : CommandBars) {
-            barras.append(JsonBarra(b));
-        }
-        o.insert(kBarras, barras);
+    QJsonArray barras;
+    for (const Barra& b : CommandBars) {
+        barras.append(JsonBarra(b));
     }
-    if (Lido.contains(kElementos) || !ProjectItems.isEmpty()) {
-        o.insert(kElementos, ProjectItems);
-    }
+    PorLista(o, kBarras, barras);
+    PorLista(o, kElementos, ProjectItems);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
 bool ModeloWord::Gardar(const QString& ruta) const {
+    // Renaming over a read-only template would hide that it is one.
+    if (!PodeSubstituirse(ruta)) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QSaveFile ficheiro(ruta);
     if (!ficheiro.open(QIODevice::WriteOnly)) {

@@ -35,7 +35,8 @@
 // - Every change is kept in memory until Quit with -2 or -1, which writes the whole
 //   normal template to a temporary file beside it and renames it over the old one,
 //   so a Word killed half-way leaves the old template whole; when that write fails
-//   Quit raises 75 and Word is still running.
+//   Quit raises 75 and Word is still running. A template without a write bit is
+//   read-only for every user, the superuser too, and is never written.
 // - The organizer works on project items (Object 3) only, and its destination (or
 //   the source of a delete) must be the normal template: any other raises 5. A
 //   source template that is missing raises 53, one that is not ours or lacks the
@@ -48,7 +49,8 @@
 // Template file (Normal.dot, Tolvek.dot): a JSON object of our own. A bar or
 // control is written back as it was read, keys of its own included, with only
 // the properties that a call set written over it: a key it lacked stays absent.
-// The same holds at the top of the file.
+// The same holds at the top of the file. A list (CommandBars, ProjectItems, a
+// bar's Controls) that ends up empty is written only when it was read empty.
 //   {"CommandBars": [{"Name": "...", "Position": 1, "Visible": true,
 //                     "Controls": [{"Type": 1, "Caption": "...", "ToolTipText": "...",
 //                                   "Style": 3, "FaceId": 2, "Visible": true,
@@ -104,7 +106,8 @@ struct ModeloWord {
     // 53 when the file is missing or unreadable, 5 when it is not a template.
     static ModeloWord Ler(const QString& ruta);
     QByteArray Json() const;
-    // Temporary file and rename; false when it cannot be written.
+    // Temporary file and rename; false when it cannot be written or is
+    // read-only (PodeSubstituirse).
     bool Gardar(const QString& ruta) const;
 };
 

@@ -175,4 +175,39 @@ TEST(AplicacionWord, TrasSairNonRespondeEUnFalloAoGardarDeixaoAberto) {
     EXPECT_EQ(i.BarrasChamadas("Nova"), 1);
 }
 
+// A normal template without a write bit is read-only for every user, the
+// superuser too: saving it fails with 75, Word stays running, and the file
+// keeps its bytes and its mode.
+TEST(AplicacionWord, ModeloNormalSoDeLecturaNonSeGarda) {
+    const struct {
+        const char* Caso;
+        QFile::Permissions Permisos;
+        int Erro;
+    } casos[] = {
+        {"0644", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, 0},
+        {"0444", kSoLectura, 75},
+        {"0400", QFile::ReadOwner, 75},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        InstalacionProba i;
+        const QByteArray orixinal = ModeloConBarras({{"Estándar", {"Abrir"}}});
+        i.PorNormal(orixinal);
+        ASSERT_TRUE(QFile::setPermissions(i.RutaNormal(), c.Permisos));
+        auto word = CrearAplicacionWord();
+        word->CommandBars().Add("Nova", msoBarTop);
+        EXPECT_EQ(NumeroErro([&] { word->Quit(wdPromptToSaveChanges); }), c.Erro);
+        if (c.Erro != 0) {
+            EXPECT_EQ(word->CommandBars().Count(), 2);
+            EXPECT_EQ(i.BytesNormal(), orixinal);
+            word->Quit(wdDoNotSaveChanges);
+        } else {
+            EXPECT_EQ(i.BarrasChamadas("Nova"), 1);
+        }
+        EXPECT_EQ(QFile::permissions(i.RutaNormal()) & kPermisosUnix, c.Permisos);
+        EXPECT_EQ(QDir(i.Sistema.Ruta("word/modelos")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Normal.dot"});
+    }
+}
+
 }  // namespace

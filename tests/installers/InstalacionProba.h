@@ -7,9 +7,16 @@
 #include "platform/procesador/AplicacionWord.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <memory>
 #include <utility>
+
+// A file's mode bits, and the mode of a file that everyone may read and nobody write.
+constexpr QFile::Permissions kPermisosUnix =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+    QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kSoLectura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 
 // A normal template's JSON with the given bars: {name, captions of its controls}.
 struct BarraProba {

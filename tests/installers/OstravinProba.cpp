@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 using namespace ModInstalar;
 
@@ -209,6 +210,51 @@ TEST_F(Ostravin, RdwExistenteSubstitueseEUnSoDeLecturaEUnFallo) {
     QFile::setPermissions(Rdw(), QFileDevice::ReadOwner);
     EXPECT_EQ(Executar(), Fallo);
     EXPECT_EQ(i_.WordsCreados, 1);  // only the first run started Word
+}
+
+// A read-only normal template is refused to every user, the superuser too: the
+// failure path, with nothing written and its mode unchanged. One that needs no
+// change is not written at all, and the run succeeds.
+TEST_F(Ostravin, ModeloNormalSoDeLecturaNonSeEscribe) {
+    const struct {
+        const char* Caso;
+        QByteArray Normal;
+        QFile::Permissions Permisos;
+        CodigoSaida Saida;
+    } casos[] = {
+        {"0444 sen a barra", ModeloConBarras({{"Estándar", {"Abrir"}}}), kSoLectura, Fallo},
+        {"0400 sen a barra", R"({"Autor": "Uxía"})", QFile::ReadOwner, Fallo},
+        {"0444 coa barra",
+         ModeloConBarras({{"Corvane Tolvek", {"Tolvek", "Axuda"}}}, {"MisMacros"}), kSoLectura,
+         Feito},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        // Main as the program runs it, and the program itself, for its exit code.
+        for (const bool programa : {false, true}) {
+            SCOPED_TRACE(programa ? "ostravin" : "Main");
+            InstalacionProba i;
+            i.PorNormal(c.Normal);
+            ASSERT_TRUE(QFile::setPermissions(i.RutaNormal(), c.Permisos));
+            if (programa) {
+                QProcess ostravin;
+                ostravin.start(RutaBuild("ostravin"), {});
+                ASSERT_TRUE(ostravin.waitForFinished(60000));
+                EXPECT_EQ(ostravin.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(ostravin.exitCode(), c.Saida);
+            } else {
+                EXPECT_EQ(Main(i.Creador()), c.Saida);
+                ASSERT_TRUE(i.Ultimo);
+                EXPECT_EQ(i.Ultimo->Chamadas().last(),
+                          c.Saida == Fallo ? "Quit SaveChanges:=0" : "Quit SaveChanges:=-2");
+            }
+            EXPECT_EQ(i.BytesNormal(), c.Normal);
+            EXPECT_EQ(QFile::permissions(i.RutaNormal()) & kPermisosUnix, c.Permisos);
+            EXPECT_EQ(QDir(i.Sistema.Ruta("word/modelos")).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{"Normal.dot"});
+            EXPECT_TRUE(QFile::exists(i.Instalacion + "/rdw.ovk"));
+        }
+    }
 }
 
 TEST(LerValorRexistroPredeterminado, LeOValorPredeterminadoComoTexto) {

@@ -384,4 +384,114 @@ TEST_F(EscolledorBarra, OsControisDoUsuarioVoltanComoSeLeron) {
     comprobar("Pelmora, ao quitala");
 }
 
+// Installing and then removing the toolbar gives the user's template back as it
+// was, as a JSON value: members it lacked stay absent, the rest as read.
+TEST_F(EscolledorBarra, PorEQuitarABarraDeixaOModeloComoEra) {
+    const QByteArray barras = R"("CommandBars": [{"Name": "Estándar", "Tag": 7,
+                                                  "Controls": [{"Caption": "Abrir"}]}])";
+    const QByteArray elementos = R"("ProjectItems": {"OutrasMacros": {"Macro": "Sub A"}})";
+    const QByteArray alleos = R"("Estilos": {"Normal": "Times"}, "Autor": "Uxía")";
+    const auto modelo = [](const QList<QByteArray>& membros) {
+        return '{' + membros.join(", ") + '}';
+    };
+    const struct {
+        const char* Caso;
+        QByteArray Modelo;
+        // What comes back when the removal runs in another session than the
+        // install, when it differs from the template (empty: the same).
+        QByteArray TrasOutraSesion;
+    } casos[] = {
+        {"barras sen ProjectItems", modelo({barras}), {}},
+        {"barras e outros elementos", modelo({barras, elementos}), {}},
+        {"só outros elementos", modelo({elementos}), {}},
+        {"baleiro", "{}", {}},
+        {"só membros alleos", modelo({alleos}), {}},
+        {"todo", modelo({alleos, barras, elementos}), {}},
+        // After the install such a template reads as one that had none, so a
+        // later session cannot tell that the empty members were there.
+        {"membros baleiros", R"({"CommandBars": [], "ProjectItems": {}, "Autor": "Uxía"})",
+         R"({"Autor": "Uxía"})"},
+    };
+    // Objects keep their keys sorted: equal values give equal texts, and a
+    // difference shows readably.
+    const auto comoJson = [](const QByteArray& bytes) {
+        QJsonParseError erro{};
+        const QJsonDocument d = QJsonDocument::fromJson(bytes, &erro);
+        EXPECT_EQ(erro.error, QJsonParseError::NoError) << bytes.constData();
+        return QJsonDocument(d.object()).toJson(QJsonDocument::Compact).toStdString();
+    };
+    const auto marcarEAplicar = [&](bool marcada) {
+        Casa()->setChecked(marcada);
+        Aplicar();
+    };
+    const struct {
+        const char* Nome;
+        bool MesmaSesion;
+        std::function<void()> Instalar;
+    } instaladores[] = {
+        {"Ostravin", false,
+         [&] { ASSERT_EQ(ModInstalar::Main(i_.Creador()), ModInstalar::Feito); }},
+        {"Pelmora", false,
+         [&] {
+             ASSERT_TRUE(Arrancar());
+             marcarEAplicar(true);
+             Pechar();
+         }},
+        {"Pelmora, nunha soa sesión", true,
+         [&] {
+             ASSERT_TRUE(Arrancar());
+             marcarEAplicar(true);
+         }},
+    };
+    for (const auto& c : casos) {
+        for (const auto& instalador : instaladores) {
+            SCOPED_TRACE(std::string(c.Caso) + ", " + instalador.Nome);
+            i_.PorNormal(c.Modelo);
+            instalador.Instalar();
+            if (!instalador.MesmaSesion) {
+                ASSERT_EQ(i_.BotonsNaBarra(), (QStringList{"Tolvek", "Axuda"}));
+                ASSERT_TRUE(i_.Normal().ProjectItems.contains("MisMacros"));
+                ASSERT_TRUE(Arrancar());
+            }
+            ASSERT_TRUE(Casa()->isChecked());
+            marcarEAplicar(false);
+            Pechar();
+            const bool outraSesion = !instalador.MesmaSesion && !c.TrasOutraSesion.isEmpty();
+            EXPECT_EQ(comoJson(i_.BytesNormal()),
+                      comoJson(outraSesion ? c.TrasOutraSesion : c.Modelo));
+        }
+    }
+}
+
+// A read-only template is left as it is, bytes and mode, whoever runs Pelmora
+// (the superuser too): Word cannot save it, and Pelmora skips that failure.
+TEST_F(EscolledorBarra, ModeloSoDeLecturaQuedaComoEstaba) {
+    const struct {
+        const char* Caso;
+        QByteArray Modelo;
+        bool Marcar;
+    } casos[] = {
+        {"poñer a barra", ModeloConBarras({{"Estándar", {"Abrir"}}}), true},
+        {"quitala", ModeloConBarras({{"Corvane Tolvek", {"Tolvek", "Axuda"}}}, {"MisMacros"}),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        i_.PorNormal(c.Modelo);
+        ASSERT_TRUE(QFile::setPermissions(i_.RutaNormal(), kSoLectura));
+        servizos_.Mensaxes.clear();
+        ASSERT_TRUE(Arrancar());
+        Casa()->setChecked(c.Marcar);
+        Aplicar();
+        Pechar();
+        EXPECT_TRUE(p_->Rematado());
+        EXPECT_EQ(servizos_.Mensaxes, QList<MensaxeMostrada>{kAcabou});
+        EXPECT_EQ(Chamadas().last(), "Quit SaveChanges:=-2");
+        EXPECT_EQ(i_.BytesNormal(), c.Modelo);
+        EXPECT_EQ(QFile::permissions(i_.RutaNormal()) & kPermisosUnix, kSoLectura);
+        EXPECT_EQ(QDir(i_.Sistema.Ruta("word/modelos")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Normal.dot"});
+    }
+}
+
 }  // namespace
