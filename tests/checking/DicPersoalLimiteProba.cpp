@@ -18,10 +18,14 @@ const QString kMoiLonga = QString::fromUtf8(
     "Non se pode engadir a palabra ao dicionario persoal: o corrector só admite palabras de "
     "ata 99 caracteres.");
 
-// A word of n letters that no table holds; "o" before it is one letter too
-// many, which the heuristic generator takes off again.
+// A word of n letters that no table holds, and the same with its first letter
+// "i" written "ï": the slip that the heuristic generator mends first, before
+// a long word's candidates fill their count.
 QString Longa(qsizetype n) {
-    return QString::fromUtf8("xqzórb").repeated(n).left(n);
+    return QString::fromUtf8("ixqzórb").repeated(n).left(n);
+}
+QString ConDierese(const QString& palabra) {
+    return QString::fromUtf8("ï") + palabra.mid(1);
 }
 
 // tipo "1" Word 97, "2" Word 95, "0" WordPerfect.
@@ -90,7 +94,7 @@ TEST_P(LimiteDicPersoal, EngadirRexeitaOQueOCorrectorNonXulga) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Descricion);
         const bool engadida = c.Mensaxe.isEmpty();
-        Arrancar("Unha " + c.Palabra + " e o" + c.Palabra + " fin.");
+        Arrancar("Unha " + c.Palabra + " e " + ConDierese(c.Palabra) + " fin.");
         Comezar();
         ASSERT_EQ(form_->Text1PActual->text(), c.Palabra);
         form_->Bot1Engadir->click();
@@ -105,8 +109,8 @@ TEST_P(LimiteDicPersoal, EngadirRexeitaOQueOCorrectorNonXulga) {
             form_->Bot1Seguir->click();
         }
         EXPECT_EQ(CorrectorAcepta(c.Palabra), engadida);
-        // Only a word added is offered for the same with a letter too many.
-        ASSERT_EQ(form_->Text1PActual->text(), "o" + c.Palabra);
+        // Only a word added is offered for its slip.
+        ASSERT_EQ(form_->Text1PActual->text(), ConDierese(c.Palabra));
         if (Xeradores()) {
             EXPECT_EQ(Listada(c.Palabra.toLower()), engadida);
         }
@@ -126,13 +130,13 @@ TEST_P(LimiteXeradores, UnhaPalabraLongaXaGardadaNonLevantaOLimite) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Descricion);
         const QString palabra = Longa(c.Gardada);
-        Arrancar("Unha o" + palabra + " fin.");
+        Arrancar("Unha " + ConDierese(palabra) + " fin.");
         // As an older version stored it.
         p().TaboaSecundaria->AddNew();
         p().TaboaSecundaria->Fields("termo").SetValue(palabra);
         p().TaboaSecundaria->Update();
         Comezar();
-        ASSERT_EQ(form_->Text1PActual->text(), "o" + palabra);
+        ASSERT_EQ(form_->Text1PActual->text(), ConDierese(palabra));
         EXPECT_EQ(Listada(palabra), c.Ofrecida);
         if (!c.Ofrecida) {
             EXPECT_TRUE(Listada("(Non hai suxestións)"));
