@@ -31,9 +31,11 @@ QString ConDierese(const QString& palabra) {
 // tipo "1" Word 97, "2" Word 95, "0" WordPerfect.
 class LimiteDicPersoal : public ::testing::TestWithParam<const char*> {
   protected:
-    // A fresh program for each case.
+    // A fresh program for each case. The old one goes first: its host folder
+    // is named in the environment until it goes.
     void Arrancar(const QString& texto) {
         form_.reset();
+        proba_.reset();
         proba_ = std::make_unique<ProgramaProba>(false);
         proba_->CopiarVolgaCompleta();
         proba_->Instalar();
