@@ -36,6 +36,16 @@ void Teclear(QLineEdit* texto, const QString& palabra) {
     }
 }
 
+// Adds a word in the shown panel, by the Enter key or by the button.
+void Engadir(Form4Opcions& f, const QString& palabra, bool enter) {
+    Teclear(f.Text4Engadir, palabra);
+    if (enter) {
+        QTest::keyClick(f.Text4Engadir, Qt::Key_Return);
+    } else {
+        f.Bot4EngadirDic->click();
+    }
+}
+
 TEST(DicPersoalPanel, ControisNosSeusSitios) {
     const ControlEsperado controis[] = {
         {"Label1", "Atopar/ Engadir a palabra:", 240, 360, 1932, 252, 17},
@@ -208,12 +218,7 @@ TEST(DicPersoalEngadir, CasosDaPalabraTecleada) {
         EXPECT_FALSE(CorrectorCoñece(c.p(), "xqzorb"));
         c.AbrirOpcions([&](Form4Opcions& f) {
             f.Bot4Mais->click();
-            Teclear(f.Text4Engadir, caso.Texto);
-            if (caso.Enter) {
-                QTest::keyClick(f.Text4Engadir, Qt::Key_Return);
-            } else {
-                f.Bot4EngadirDic->click();
-            }
+            Engadir(f, caso.Texto, caso.Enter);
             EXPECT_EQ(Itens(f.List4DicPersoal), caso.Lista) << caso.Descricion;
             EXPECT_EQ(f.Text4Engadir->text(), caso.TextoDespois) << caso.Descricion;
             if (caso.Taboa.size() > 1) {
@@ -257,12 +262,7 @@ TEST(DicPersoalEngadir, RexeitaOQueOCorrectorNonXulga) {
         ASSERT_TRUE(c.Arrancar());
         c.AbrirOpcions([&](Form4Opcions& f) {
             f.Bot4Mais->click();
-            Teclear(f.Text4Engadir, caso.Texto);
-            if (caso.Enter) {
-                QTest::keyClick(f.Text4Engadir, Qt::Key_Return);
-            } else {
-                f.Bot4EngadirDic->click();
-            }
+            Engadir(f, caso.Texto, caso.Enter);
             EXPECT_EQ(Itens(f.List4DicPersoal), quedan);
         });
         EXPECT_EQ(c.PalabrasDaTaboa(), quedan);
