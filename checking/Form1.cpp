@@ -3,6 +3,7 @@
 #include "checking/BaseLexica.h"
 #include "checking/Form4Opcions.h"
 #include "checking/ModDicExternos.h"
+#include "checking/ParaOCorrector.h"
 #include "checking/drivers/ModWord95.h"
 #include "checking/drivers/ModWp8.h"
 #include "checking/drivers/Tokenizador.h"
@@ -529,12 +530,8 @@ bool Form1::SeleccionEAPalabra() {
 }
 
 bool Form1::CabeNoCorrector(const QString& texto, const QString& accion) {
-    const QChar c = PrimeiroForaDeAnsi(texto);
-    if (c.isNull()) {
-        return true;
-    }
-    return Rexeitar(
-        QStringLiteral("Non se pode %1: o corrector non admite o carácter «%2».").arg(accion, c));
+    const std::optional<QString> motivo = MotivoNonCabeNoCorrector(texto, accion);
+    return !motivo || Rexeitar(*motivo);
 }
 
 void Form1::PorOcupado() {
@@ -635,9 +632,8 @@ void Form1::Bot1CambiarTodas_Click() {
 }
 
 void Form1::Bot1Engadir_Click() {
-    const QString palabra = Trim(Text1PActual->text());
-    if (!CabeNoCorrector(palabra,
-                         QStringLiteral("engadir «%1» ao dicionario persoal").arg(palabra))) {
+    if (const auto motivo = MotivoNonEngadirAoDicPersoal(Trim(Text1PActual->text()))) {
+        Rexeitar(*motivo);
         return;
     }
     ExecutarAccion(

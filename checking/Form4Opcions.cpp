@@ -2,6 +2,7 @@
 
 #include "checking/Form3Diccionarios.h"
 #include "checking/ModDicExternos.h"
+#include "checking/ParaOCorrector.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Formas.h"
@@ -278,6 +279,11 @@ std::optional<int> Form4Opcions::BuscarPrefixo(const QString& texto, const QList
 void Form4Opcions::Bot4EngadirDic_Click() {
     const QString w = Trim(Text4Engadir->text());
     if (w.isEmpty()) {
+        return;
+    }
+    // The same refusals as the checking dialog's own add button.
+    if (const auto motivo = MotivoNonEngadirAoDicPersoal(w)) {
+        AvisarPanel(*motivo);
         return;
     }
     QString minusculas = w.toLower();

@@ -13,6 +13,9 @@ constexpr const char* kAnsi = "CP1252";
 constexpr const char* kRutasHost = "UTF-8";
 constexpr std::string_view kEspazos = " \t\r";
 
+static_assert(OrtcliLonxitudeMaximaPalabra == MAXWORDLEN - 1,
+              "the interface names the engine's own limit");
+
 bool FicheiroLexible(const std::filesystem::path& ruta) {
     std::error_code erro;
     return std::filesystem::is_regular_file(ruta, erro) && std::ifstream(ruta).good();

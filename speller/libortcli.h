@@ -15,6 +15,12 @@ enum CodigoSpellCheck {
     CodigoSpellCheckCambio = 5
 };
 
+/* The longest word, in characters, that the dictionary can judge whatever its
+   encoding: the engine turns longer ones away unread (it reads fewer than 100
+   bytes in an 8-bit encoding, fewer than 300 in UTF-8, where a Windows-1252
+   character takes up to 3). User words and pairs are kept at any length. */
+enum { OrtcliLonxitudeMaximaPalabra = 99 };
+
 /* Kinds of the pairs of SpellAddChg. */
 enum TipoParCambio { TipoParCambioIgnorar = 1, TipoParCambioSubstituir = 2 };
 

@@ -9,6 +9,7 @@
 #include "platform/dao/Conexion.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
+#include "speller/libortcli.h"
 #include "suggestions/ModHeuristicas.h"
 #include "suggestions/ModPalabras.h"
 #include "suggestions/ModRegras.h"
@@ -228,9 +229,14 @@ std::optional<qsizetype> LonxitudeMaximaClave(const std::unique_ptr<dao::Records
 
 // The longest word that any generator can suggest: a lexicon entry, a user
 // word or a verb form (a root and an ending); none when a table cannot tell.
+// A user word longer than the speller judges (stored by an older version,
+// which took any length) is left out: else one such word would lift the bound
+// for every long token.
 std::optional<qsizetype> LonxitudeMaximaSuxerible(Programa& p) {
     const auto principal = LonxitudeMaximaClave(p.TaboaPrincipal);
-    const auto secundaria = LonxitudeMaximaClave(p.TaboaSecundaria);
+    const auto secundaria =
+        p.TaboaSecundaria ? p.TaboaSecundaria->LonxitudeMaximaClaveAta(OrtcliLonxitudeMaximaPalabra)
+                          : std::nullopt;
     const auto raices = LonxitudeMaximaClave(p.TaboaVerbos);
     const auto acentuadas = LonxitudeMaximaClave(p.TaboaVerbosAcentuados);
     const auto desinencias = LonxitudeMaximaClave(p.TaboaDesinencias);

@@ -313,6 +313,10 @@ std::optional<qsizetype> Recordset::LonxitudeMaximaClave() {
     NonSoportado();
 }
 
+std::optional<qsizetype> Recordset::LonxitudeMaximaClaveAta(qsizetype) {
+    NonSoportado();
+}
+
 void Recordset::AddNew() {
     NonSoportado();
 }

@@ -116,6 +116,9 @@ class Recordset {
     // those no row can hold; none when the index's comparison can call texts
     // of two lengths equal. Tables only, like Seek.
     virtual std::optional<qsizetype> LonxitudeMaximaClave();
+    // The same among the keys of at most `ata` characters: longer ones, which
+    // the caller has no use for, do not widen it.
+    virtual std::optional<qsizetype> LonxitudeMaximaClaveAta(qsizetype ata);
 
     Field& Fields(const QString& nome);
     void MoveFirst();

@@ -66,12 +66,21 @@ qsizetype ClavesIndice::Lonxitude(Conexion& conexion) {
     return *lonxitudeMaxima_;
 }
 
-qsizetype ClavesIndice::MedirLonxitude(Conexion& conexion) const {
+std::optional<qsizetype> ClavesIndice::LonxitudeMaximaAta(Conexion& conexion, qsizetype ata) const {
+    if (estado_ == Estado::NonAplicable) {
+        return std::nullopt;
+    }
+    return MedirLonxitude(conexion, ata);
+}
+
+qsizetype ClavesIndice::MedirLonxitude(Conexion& conexion, std::optional<qsizetype> ata) const {
     // The engine's length() counts a text's characters (a blob's bytes, which
     // only widen the bound); the index makes it one pass over the keys.
-    Sentenza lonxitude =
-        conexion.Preparar(QStringLiteral("SELECT max(length(%1)) FROM %2")
-                              .arg(Identificador(columna_), Identificador(taboa_)));
+    const QString columna = Identificador(columna_);
+    const QString onde =
+        ata ? QStringLiteral(" WHERE length(%1) <= %2").arg(columna).arg(*ata) : QString();
+    Sentenza lonxitude = conexion.Preparar(QStringLiteral("SELECT max(length(%1)) FROM %2%3")
+                                               .arg(columna, Identificador(taboa_), onde));
     lonxitude.Paso();
     const Variante maxima = lonxitude.Columna(0);
     return maxima.EsNull() ? 0 : static_cast<qsizetype>(maxima.Numero());

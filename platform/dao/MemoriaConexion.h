@@ -119,6 +119,9 @@ class ClavesIndice {
     // The longest key's length in characters (0 for no key); none when the
     // index compares in a way that can call texts of two lengths equal.
     std::optional<qsizetype> LonxitudeMaxima(Conexion& conexion);
+    // The same among the keys of at most `ata` characters, measured afresh:
+    // asked only while a longer key stands, which is seldom.
+    std::optional<qsizetype> LonxitudeMaximaAta(Conexion& conexion, qsizetype ata) const;
 
   private:
     enum class Estado { SenMedir, Contando, Lidas, Grande, NonAplicable };
@@ -126,7 +129,7 @@ class ClavesIndice {
     // False when nothing may be held; forgets what the connection's changes made stale.
     bool Vixente(Conexion& conexion);
     void Medir(Conexion& conexion);
-    qsizetype MedirLonxitude(Conexion& conexion) const;
+    qsizetype MedirLonxitude(Conexion& conexion, std::optional<qsizetype> ata = std::nullopt) const;
     // The held length, measured when it is not.
     qsizetype Lonxitude(Conexion& conexion);
     void Ler(Conexion& conexion);

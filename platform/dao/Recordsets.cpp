@@ -168,6 +168,14 @@ class RecordsetTaboa final : public Recordset {
         return claves_.LonxitudeMaxima(ConexionAberta());
     }
 
+    std::optional<qsizetype> LonxitudeMaximaClaveAta(qsizetype ata) override {
+        const std::optional<qsizetype> maxima = LonxitudeMaximaClave();
+        if (!maxima || *maxima <= ata) {
+            return maxima;
+        }
+        return claves_.LonxitudeMaximaAta(ConexionAberta(), ata);
+    }
+
     long RecordCount() override {
         ComprobarAberto();
         conta_.Reiniciar();

@@ -36,6 +36,16 @@ void Teclear(QLineEdit* texto, const QString& palabra) {
     }
 }
 
+// Adds a word in the shown panel, by the Enter key or by the button.
+void Engadir(Form4Opcions& f, const QString& palabra, bool enter) {
+    Teclear(f.Text4Engadir, palabra);
+    if (enter) {
+        QTest::keyClick(f.Text4Engadir, Qt::Key_Return);
+    } else {
+        f.Bot4EngadirDic->click();
+    }
+}
+
 TEST(DicPersoalPanel, ControisNosSeusSitios) {
     const ControlEsperado controis[] = {
         {"Label1", "Atopar/ Engadir a palabra:", 240, 360, 1932, 252, 17},
@@ -208,12 +218,7 @@ TEST(DicPersoalEngadir, CasosDaPalabraTecleada) {
         EXPECT_FALSE(CorrectorCoñece(c.p(), "xqzorb"));
         c.AbrirOpcions([&](Form4Opcions& f) {
             f.Bot4Mais->click();
-            Teclear(f.Text4Engadir, caso.Texto);
-            if (caso.Enter) {
-                QTest::keyClick(f.Text4Engadir, Qt::Key_Return);
-            } else {
-                f.Bot4EngadirDic->click();
-            }
+            Engadir(f, caso.Texto, caso.Enter);
             EXPECT_EQ(Itens(f.List4DicPersoal), caso.Lista) << caso.Descricion;
             EXPECT_EQ(f.Text4Engadir->text(), caso.TextoDespois) << caso.Descricion;
             if (caso.Taboa.size() > 1) {
@@ -223,6 +228,51 @@ TEST(DicPersoalEngadir, CasosDaPalabraTecleada) {
         EXPECT_EQ(c.PalabrasDaTaboa(), caso.Taboa) << caso.Descricion;
         EXPECT_EQ(c.Mensaxes(), caso.Mensaxes) << caso.Descricion;
         EXPECT_EQ(CorrectorCoñece(c.p(), "xqzorb"), caso.Coñecida == "xqzorb") << caso.Descricion;
+    }
+}
+
+// The checking dialog's refusals, word for word: nothing reaches the table,
+// the list or the speller.
+TEST(DicPersoalEngadir, RexeitaOQueOCorrectorNonXulga) {
+    const auto longa = [](qsizetype n) { return QString::fromUtf8("xqzórb").repeated(n).left(n); };
+    const QString moiLonga = QString::fromUtf8(
+        "Non se pode engadir a palabra ao dicionario persoal: o corrector só admite palabras de "
+        "ata 99 caracteres.");
+    const QString kassa = QString::fromUtf8(
+        "Non se pode engadir «kaśsa» ao dicionario persoal: o corrector non admite o carácter "
+        "«ś».");
+    const struct {
+        const char* Descricion;
+        QString Texto;
+        bool Enter;
+        QString Mensaxe;  // none: added
+    } casos[] = {
+        {"a máis longa que xulga", longa(99), false, {}},
+        {"unha letra máis", longa(100), false, moiLonga},
+        {"unha letra máis, con Enter", longa(100), true, moiLonga},
+        {"5.000 letras", longa(5000), false, moiLonga},
+        {"fóra de Windows-1252", QString::fromUtf8("kaśsa"), false, kassa},
+        {"fóra de Windows-1252, con Enter", QString::fromUtf8("kaśsa"), true, kassa},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Descricion);
+        const bool engadida = caso.Mensaxe.isEmpty();
+        const QStringList quedan = engadida ? QStringList{"casa", caso.Texto} : QStringList{"casa"};
+        CorrectorConOpcions c({"casa"});
+        ASSERT_TRUE(c.Arrancar());
+        c.AbrirOpcions([&](Form4Opcions& f) {
+            f.Bot4Mais->click();
+            Engadir(f, caso.Texto, caso.Enter);
+            EXPECT_EQ(Itens(f.List4DicPersoal), quedan);
+        });
+        EXPECT_EQ(c.PalabrasDaTaboa(), quedan);
+        const QList<MensaxeMostrada> mensaxes =
+            engadida ? QList<MensaxeMostrada>{}
+                     : QList<MensaxeMostrada>{{caso.Mensaxe, 64, kTitulo}};
+        EXPECT_EQ(c.Mensaxes(), mensaxes);
+        EXPECT_EQ(CorrectorCoñece(c.p(), caso.Texto), engadida);
+        // Sent as "ka?sa", the word would have let this one through too.
+        EXPECT_FALSE(CorrectorCoñece(c.p(), QString::fromUtf8("kařsa")));
     }
 }
 

@@ -33,7 +33,7 @@ class XerarPorNivel : public ::testing::Test {
             "INSERT INTO \"diccionario principal\" VALUES ('cal'), ('caaa'), ('xanelo'),"
             " ('xanelaso'), ('vivir'), ('nibir'), ('vev'),"
             " ('electroencefalografistascontrarrevolucionarios');\n");
-        db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
+        db_ = dao::OpenDatabase(base_->Ruta(), false, false, BaseProba::Conexion());
         p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
         p.TaboaPrincipal->Index("entrada");
         p.TaboaSecundaria = db_->OpenRecordset("diccionario secundario");
@@ -100,6 +100,48 @@ TEST_F(XerarPorNivel, TaboaDeCasos) {
         p.NivelSuxestions = c.Nivel;
         XerarSuxestionsPorNivel(p, c.Palabra, c.Palabra.size());
         EXPECT_EQ(p.Suxestions.mid(c.Previas).join(' '), c.Engadidas.join(' ')) << c.Descricion;
+    }
+}
+
+// A user word counts toward the longest suggestible word only while the
+// speller can judge it: one that an older version stored longer leaves the
+// generators off for long tokens. "o" before a word is one letter too many.
+TEST_F(XerarPorNivel, UnhaPalabraDoUsuarioMaisLongaCaOCorrectorNonContaNoLimite) {
+    const auto longa = [](qsizetype n) { return QStringLiteral("xqzórb").repeated(n).left(n); };
+    const qsizetype maxima = OrtcliLonxitudeMaximaPalabra;
+    const struct {
+        const char* Descricion;
+        QList<qsizetype> Gardadas;  // lengths of the user words
+        qsizetype Palabra;          // the token is "o" and the word of this length
+        bool Xera;
+    } casos[] = {
+        {"a máis longa que xulga", {maxima}, maxima, true},
+        {"unha máis", {maxima + 1}, maxima + 1, false},
+        {"5.000 letras", {5000}, 5000, false},
+        {"xunto a unha que xulga: esta non", {maxima, 5000}, 5000, false},
+        {"xunto a unha que non xulga: esta si", {maxima, 5000}, maxima, true},
+    };
+    for (const auto& c : casos) {
+        for (const qsizetype n : c.Gardadas) {
+            p.TaboaSecundaria->AddNew();
+            p.TaboaSecundaria->Fields("termo").SetValue(longa(n));
+            p.TaboaSecundaria->Update();
+        }
+        p.NivelSuxestions = NivelSuxestionsComplexas;
+        BaleirarSuxestions(p);
+        const QString palabra = "o" + longa(c.Palabra);
+        int pasos = 0;
+        XerarSuxestionsPorNivel(p, palabra, palabra.size(),
+                                [&](const std::function<void()>& xerar) {
+                                    ++pasos;
+                                    xerar();
+                                });
+        EXPECT_EQ(pasos > 0, c.Xera) << c.Descricion;
+        EXPECT_EQ(p.Suxestions.contains(longa(c.Palabra)), c.Xera) << c.Descricion;
+        for (const qsizetype n : c.Gardadas) {
+            p.TaboaSecundaria->Seek("=", longa(n));
+            p.TaboaSecundaria->Delete();
+        }
     }
 }
 

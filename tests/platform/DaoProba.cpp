@@ -571,6 +571,35 @@ TEST(DaoLonxitudeMaximaClave, EnCaracteresSoOndeAComparacionAConserva) {
     EXPECT_FALSE(t->NoMatch());
 }
 
+TEST(DaoLonxitudeMaximaClave, AtaUnhaLonxitudeDeixaForaAsMaisLongas) {
+    // Keys of 0, 1, 2, 4, 5, 17 (beyond 16 bits) and 48 characters.
+    BaseProba base(FonteColumnas);
+    auto db = dao::OpenDatabase(base.Ruta(), true, false, BaseProba::Conexion());
+    auto t = db->OpenRecordset("galego", dao::dbOpenTable);
+    t->Index("k_galego");
+    t->AddNew();
+    t->Fields("k").SetValue(QStringLiteral("casa grande ").repeated(4));
+    t->Update();
+    const struct {
+        qsizetype Ata;
+        std::optional<qsizetype> Lonxitude;
+    } casos[] = {
+        {1000, 48}, {48, 48}, {47, 17}, {17, 17}, {16, 5}, {4, 4}, {3, 2}, {0, 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(t->LonxitudeMaximaClaveAta(c.Ata), c.Lonxitude) << c.Ata;
+    }
+    // The whole table's longest key is still held as it was.
+    EXPECT_EQ(t->LonxitudeMaximaClave(), 48);
+    t->Seek("=", QStringLiteral("CASA GRANDE ").repeated(4));
+    EXPECT_FALSE(t->NoMatch());
+
+    // Where lengths do not tell keys apart, none either.
+    auto rtrim = db->OpenRecordset("rtrim", dao::dbOpenTable);
+    rtrim->Index("k_rtrim");
+    EXPECT_EQ(rtrim->LonxitudeMaximaClaveAta(10), std::nullopt);
+}
+
 struct CasoColacion {
     const char* A;
     const char* B;

@@ -339,6 +339,34 @@ TEST_F(Codificacion, Utf8SenSuxestionsQueWindows1252NonGarda) {
     EXPECT_EQ(Suxerir("acasa"), "casa");  // not "a casa": the list is split at blanks
 }
 
+// The longest word the interface names is judged in every encoding, however
+// many bytes its letters take there; one letter more is not where they take
+// the most.
+TEST_F(Codificacion, APalabraMaisLongaQueSeXulga) {
+    const struct {
+        const char* Descricion;
+        QByteArray Afixos;
+        QString Letra;
+        QByteArray LetraNoDiccionario;
+        qsizetype Lonxitude;
+        int16_t Resposta;
+    } casos[] = {
+        {"Latin-1", "SET ISO8859-1\n", "á", "\xE1", OrtcliLonxitudeMaximaPalabra,
+         CodigoSpellCheckCorrecta},
+        {"Latin-1, unha máis", "SET ISO8859-1\n", "á", "\xE1", OrtcliLonxitudeMaximaPalabra + 1,
+         CodigoSpellCheckRexeitada},
+        {"UTF-8, tres bytes a letra", "SET UTF-8\n", "€", "\xE2\x82\xAC",
+         OrtcliLonxitudeMaximaPalabra, CodigoSpellCheckCorrecta},
+        {"UTF-8, tres bytes a letra, unha máis", "SET UTF-8\n", "€", "\xE2\x82\xAC",
+         OrtcliLonxitudeMaximaPalabra + 1, CodigoSpellCheckRexeitada},
+    };
+    for (const auto& c : casos) {
+        const QByteArray palabra = c.LetraNoDiccionario.repeated(c.Lonxitude);
+        ASSERT_EQ(IniciarCon(c.Afixos, "2\ncasa\n" + palabra + "\n"), OrtcliFeito);
+        EXPECT_EQ(Comprobar(c.Letra.repeated(c.Lonxitude)), c.Resposta) << c.Descricion;
+    }
+}
+
 TEST_F(Codificacion, SenConversorRexeitaTodaPalabra) {
     EXPECT_EQ(IniciarCon("SET XYZ-9\n", "1\ncasa\n"), OrtcliCodificacionNonSoportada);
     EXPECT_EQ(Comprobar("casa"), CodigoSpellCheckRexeitada);
