@@ -437,7 +437,10 @@ void ValidarCandidatas(Programa& p) {
         }
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
-        if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidata(p, c)) {
+        // A castilianism is refused before the user dictionary and the verb
+        // check are asked ("convinte").
+        if (naPrincipal || ((naSecundaria || ComprobarFormaVerbalCandidata(p, c)) &&
+                            !RexeitadaComoCastelanismo(p, c))) {
             EngadirSuxestion(p, c);
         }
     }
