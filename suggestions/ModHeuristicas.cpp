@@ -437,8 +437,8 @@ void ValidarCandidatas(Programa& p) {
         }
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
-        // A castilianism is refused before the user dictionary and the verb
-        // check are asked ("convinte").
+        // At the complex level the verdict refuses a castilianism before it
+        // asks the user dictionary or the verb check ("convinte").
         if (naPrincipal || ((naSecundaria || ComprobarFormaVerbalCandidata(p, c)) &&
                             !RexeitadaComoCastelanismo(p, c))) {
             EngadirSuxestion(p, c);
