@@ -1,5 +1,25 @@
 #include "estado/ModSuxestions.h"
 
+namespace {
+
+// The speller takes the word as the verdict asks it in lower case: right, or
+// in its change list.
+bool AceptaOCorrector(Programa& p, const QString& palabra) {
+    QString copia = palabra;
+    const int16_t resposta = p.Corrector.SpellCheck(copia);
+    return resposta == CodigoSpellCheckCorrecta || resposta == CodigoSpellCheckCambio;
+}
+
+// Seeks the lower-case word among the castilianisms: true when the row reached
+// is written exactly so (the seek ignores case), the first of its rows.
+bool SituarEnCastelanismos(dao::Recordset& dubidas, const QString& lw) {
+    dubidas.Seek(QStringLiteral("="), lw);
+    return !dubidas.NoMatch() && !dubidas.EOF_() &&
+           dubidas.Fields(QStringLiteral("termocastelan")).Value() == lw;
+}
+
+}  // namespace
+
 bool ExisteEnSuxestions(const Programa& p, const QString& candidato) {
     return p.Suxestions.contains(candidato.toLower());
 }
@@ -22,9 +42,15 @@ bool SuxeribleDoLexico(Programa& p, const QString& candidata) {
             break;
         }
     }
-    QString copia = candidata;
-    const int16_t resposta = p.Corrector.SpellCheck(copia);
-    return resposta == CodigoSpellCheckCorrecta || resposta == CodigoSpellCheckCambio;
+    return AceptaOCorrector(p, candidata);
+}
+
+bool RexeitadaComoCastelanismo(Programa& p, const QString& palabra) {
+    if (p.NivelSuxestions != NivelSuxestionsComplexas) {
+        return false;
+    }
+    const QString lw = palabra.toLower();
+    return SituarEnCastelanismos(*p.TaboaDubidas, lw) && !AceptaOCorrector(p, lw);
 }
 
 void BaleirarSuxestions(Programa& p) {
@@ -44,18 +70,14 @@ bool BuscarCastelanismo(Programa& p, const QString& palabra) {
         return false;
     }
     dao::Recordset& dubidas = *p.TaboaDubidas;
-    dubidas.Seek(QStringLiteral("="), lw);
-    if (dubidas.NoMatch()) {
+    if (!SituarEnCastelanismos(dubidas, lw)) {
         return false;
     }
-    bool atopado = false;
-    // The seek ignores case; the rows of the word are those equal to it exactly.
+    p.UltimoCastelanismo = palabra;
     while (!dubidas.EOF_() && dubidas.Fields(QStringLiteral("termocastelan")).Value() == lw) {
         EngadirSuxestion(p, dubidas.Fields(QStringLiteral("termogalego")).Value().Texto());
         ++p.UltimaSuxestionMarcada;
-        p.UltimoCastelanismo = palabra;
-        atopado = true;
         dubidas.MoveNext();
     }
-    return atopado;
+    return true;
 }

@@ -19,6 +19,11 @@ void EngadirSuxestion(Programa& p, const QString& suxestion);
 // holds with other capitals.
 bool SuxeribleDoLexico(Programa& p, const QString& candidata);
 
+// Whether the verdict refuses the word at its castilianism step, which only
+// the complex level takes: a castilianism that the speller, asked before, does
+// not take. Unlike that step it neither empties nor fills the list.
+bool RexeitadaComoCastelanismo(Programa& p, const QString& palabra);
+
 // Empties the list as a new word does: one empty item, counters reset.
 void BaleirarSuxestions(Programa& p);
 

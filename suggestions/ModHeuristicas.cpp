@@ -437,7 +437,10 @@ void ValidarCandidatas(Programa& p) {
         }
         p.TaboaSecundaria->Seek(QStringLiteral("="), c);
         const bool naSecundaria = !p.TaboaSecundaria->NoMatch();
-        if (naPrincipal || naSecundaria || ComprobarFormaVerbalCandidata(p, c)) {
+        // At the complex level the verdict refuses a castilianism before it
+        // asks the user dictionary or the verb check ("convinte").
+        if (naPrincipal || ((naSecundaria || ComprobarFormaVerbalCandidata(p, c)) &&
+                            !RexeitadaComoCastelanismo(p, c))) {
             EngadirSuxestion(p, c);
         }
     }

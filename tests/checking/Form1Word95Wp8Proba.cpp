@@ -467,6 +467,118 @@ TEST_P(ListasMaiusculas, SoPalabrasQueOVeredictoAcepta) {
     }
 }
 
+// Words whose heuristic candidates include a castilianism that the verb check
+// takes ("convinte", of "convir"): at the complex level the verdict refuses it
+// before the verb check, so it is not listed; a verb form beside it is. Every
+// item listed, at both levels, once put into the document with Cambiar, passes
+// a new check of the document.
+struct CasoCastelanismo {
+    QString Palabra;
+    QString Castelanismo;  // not listed at the complex level
+    QStringList Listadas;  // among the items shown, at both levels
+};
+
+const CasoCastelanismo kCasosCastelanismo[] = {
+    {"conviente", "convinte", {"conivente"}},
+    {"dwlo", "delo", {"dalo"}},
+    {"interviente", "intervinte", {}},
+    {"sexhe", "seche", {}},
+    {"sellw", "selle", {"sella"}},
+};
+
+class CambiarPorListada : public CorreccionPropia,
+                          public ::testing::WithParamInterface<std::tuple<const char*, int16_t>> {
+  protected:
+    // Each word this many times, more than its items.
+    static constexpr int kOcorrencias = 16;
+
+    bool Rematada() const { return !proba_.Servizos.Mensaxes.isEmpty(); }
+    QListWidget* List1() { return form_->findChild<QListWidget*>(QStringLiteral("List1")); }
+    QString Parada() {
+        return form_->findChild<QLineEdit*>(QStringLiteral("Text1PActual"))->text();
+    }
+    // Item i of the list taken into Text1Cambiar as a click takes it.
+    QString Escoller(int i) {
+        List1()->setCurrentRow(i);
+        form_->List1_Click();
+        return form_->findChild<QLineEdit*>(QStringLiteral("Text1Cambiar"))->text();
+    }
+    QStringList Listadas() {
+        QStringList r;
+        for (int i = 0; List1()->isEnabled() && i < List1()->count(); ++i) {
+            r << Escoller(i);
+        }
+        return r;
+    }
+    void Premer(const char* boton) {
+        form_->findChild<QPushButton*>(QString::fromLatin1(boton))->click();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Procesadores, CambiarPorListada,
+    ::testing::Combine(::testing::Values("2", "0"),
+                       ::testing::Values(NivelSuxestionsSimples, NivelSuxestionsComplexas)),
+    [](const auto& info) {
+        return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
+               (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
+    });
+
+// Occurrence k of a word is changed to its item k; those past its items are
+// passed over, and they alone stop the check that follows.
+TEST_P(CambiarPorListada, NonParaNaPalabraPosta) {
+    const auto [tipo, nivel] = GetParam();
+    proba_.CopiarVolgaCompleta();
+    QStringList texto;
+    for (const CasoCastelanismo& caso : kCasosCastelanismo) {
+        for (int k = 0; k < kOcorrencias; ++k) {
+            texto << caso.Palabra;
+        }
+    }
+    Arrancar(tipo, texto.join(QStringLiteral(", ")).toUtf8() + '.');
+    p().NivelSuxestions = nivel;
+    form_->Opcions();  // loaded: its level stays as set here
+    Comezar();
+    QStringList despois;  // the document's words once changed
+    QStringList quedan;   // the words passed over
+    for (const CasoCastelanismo& caso : kCasosCastelanismo) {
+        ASSERT_FALSE(Rematada()) << caso.Palabra.toStdString();
+        ASSERT_EQ(Parada(), caso.Palabra);
+        const QStringList lista = Listadas();
+        const QString amosada = caso.Palabra + " -> " + lista.join('|');
+        ASSERT_LT(lista.size(), kOcorrencias) << amosada.toStdString();
+        for (const QString& listada : caso.Listadas) {
+            EXPECT_TRUE(lista.contains(listada)) << amosada.toStdString();
+        }
+        if (nivel == NivelSuxestionsComplexas) {
+            EXPECT_FALSE(lista.contains(caso.Castelanismo)) << amosada.toStdString();
+        }
+        for (int k = 0; k < kOcorrencias; ++k) {
+            ASSERT_EQ(Parada(), caso.Palabra) << k;
+            EXPECT_EQ(Listadas(), lista) << k;
+            if (k < lista.size()) {
+                despois << Escoller(k);
+                Premer("Bot1Cambiar");
+            } else {
+                despois << caso.Palabra;
+                quedan << caso.Palabra;
+                Premer("Bot1Seguir");
+            }
+        }
+    }
+    ASSERT_TRUE(Rematada());
+    EXPECT_EQ(proba_.TextoDocumento(), despois.join(QStringLiteral(", ")) + '.');
+
+    proba_.Servizos.Mensaxes.clear();
+    Comezar();
+    QStringList paradas;
+    while (!Rematada() && paradas.size() <= despois.size()) {
+        paradas << Parada();
+        Premer("Bot1Seguir");
+    }
+    EXPECT_EQ(paradas, quedan) << despois.join('|').toStdString();
+}
+
 // The user dictionary holds the word, but reading it fails: Word 95 reports
 // the failure and goes idle; WordPerfect skips the failing step, so the word
 // is taken as rejected and shown.

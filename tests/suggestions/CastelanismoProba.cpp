@@ -59,4 +59,43 @@ TEST(BuscarCastelanismo, ClaveGardadaConMaiusculasNonDaTermos) {
     EXPECT_EQ(p.Suxestions, QStringList{"logo"});
 }
 
+// The verdict's castilianism step as a suggestion is judged: only at the
+// complex level, only when the speller does not take the word (here "ventana",
+// once ignored always), and the list is never touched.
+TEST(RexeitadaComoCastelanismo, PorNivelECorrector) {
+    const struct {
+        QString Palabra;
+        int16_t Nivel;
+        bool Ignorada;
+        bool Rexeitada;
+    } casos[] = {
+        {"ventana", NivelSuxestionsComplexas, false, true},
+        {"Ventana", NivelSuxestionsComplexas, false, true},
+        {"ventana", NivelSuxestionsSimples, false, false},
+        {"ventana", NivelSuxestionsNingunha, false, false},
+        {"casa", NivelSuxestionsComplexas, false, false},
+        {"ventana", NivelSuxestionsComplexas, true, false},
+    };
+    ProgramaProba proba;
+    proba.IniciarCorrector();
+    Programa& p = proba.P;
+    for (const auto& c : casos) {  // the ignored word last: the pair stays
+        if (c.Ignorada) {
+            QString palabra = QStringLiteral("ventana");
+            QString outra = palabra;
+            p.Corrector.SpellAddChg(TipoParCambioIgnorar, palabra, outra);
+        }
+        p.NivelSuxestions = c.Nivel;
+        p.Suxestions = {"vella"};
+        p.NumSuxestions = 1;
+        p.UltimaSuxestionMarcada = 0;
+        const QString descricion = c.Palabra + " " + QString::number(c.Nivel);
+        EXPECT_EQ(RexeitadaComoCastelanismo(p, c.Palabra), c.Rexeitada) << descricion.toStdString();
+        EXPECT_EQ(p.Suxestions, QStringList{"vella"}) << descricion.toStdString();
+        EXPECT_EQ(p.NumSuxestions, 1);
+        EXPECT_EQ(p.UltimaSuxestionMarcada, 0);
+        EXPECT_EQ(p.UltimoCastelanismo, "");
+    }
+}
+
 }  // namespace

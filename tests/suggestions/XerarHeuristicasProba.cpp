@@ -194,7 +194,7 @@ class Validacion : public ::testing::Test {
             "CREATE UNIQUE INDEX termo ON \"diccionario secundario\" (termo);\n"
             "INSERT INTO \"diccionario principal\" VALUES ('papeis'), ('mar'), ('mas'), ('lar'),"
             " ('lares'), ('novo'), ('amar');\n"
-            "INSERT INTO \"diccionario secundario\" VALUES ('mare'), ('xar');\n");
+            "INSERT INTO \"diccionario secundario\" VALUES ('mare'), ('xar'), ('ventana');\n");
         db_ = dao::OpenDatabase(base_->Ruta(), false, true, BaseProba::Conexion());
         p.TaboaPrincipal = db_->OpenRecordset("diccionario principal");
         p.TaboaPrincipal->Index("entrada");
@@ -227,6 +227,24 @@ TEST_F(Validacion, CastelanismoEListaPrevia) {
     p.UltimoCastelanismo = "mas";
     XerarSuxestionsHeuristicas(p, "mar");
     EXPECT_EQ(p.Suxestions, (QStringList{"amar", "mar", "mare"}));
+}
+
+// The user dictionary holds a castilianism that the speller refuses: the
+// verdict refuses it at the complex level before it asks that dictionary, and
+// takes it at the simple one.
+TEST_F(Validacion, CastelanismoDoDicionarioPersoalPorNivel) {
+    proba_.IniciarCorrector();
+    const struct {
+        int16_t Nivel;
+        bool Listada;
+    } casos[] = {{NivelSuxestionsComplexas, false}, {NivelSuxestionsSimples, true}};
+    for (const auto& c : casos) {
+        p.NivelSuxestions = c.Nivel;
+        BaleirarSuxestions(p);
+        XerarSuxestionsHeuristicas(p, "ventanz");
+        EXPECT_EQ(p.Suxestions.contains("ventana"), c.Listada)
+            << c.Nivel << ": " << p.Suxestions.join(' ').toStdString();
+    }
 }
 
 TEST_F(Validacion, FormaVerbalAceptadaPolaComprobacionDeCandidatas) {
