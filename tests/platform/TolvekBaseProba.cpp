@@ -302,7 +302,7 @@ TEST_F(TolvekBase, CadaErroEnGalegoConFicheiroELinhaSenEscribirNada) {
                                  .replace(QLatin1String("FONTE"), fonte)
                                  .replace(QLatin1String("FILAS"), filas)
                                  .replace(QLatin1String("DESTINO"), destino);
-        EXPECT_EQ(r.Erros, erro + QLatin1Char('\n'));
+        EXPECT_EQ(r.Erros.toStdString(), (erro + QLatin1Char('\n')).toStdString());
         const QStringList quedan = QDir(dir_.path()).entryList({nome + QStringLiteral(".lqd*")});
         if (caso.Anterior.isNull()) {
             EXPECT_EQ(quedan, QStringList());
@@ -417,8 +417,8 @@ TEST(MensaxeMotor, PonEnGalegoOTextoDoMotorOuODaSuaClase) {
          "o motor de datos rexeita a sentenza (código 1)"},
     };
     for (const auto& caso : casos) {
-        EXPECT_EQ(dao::MensaxeMotor(caso.Codigo, QString::fromUtf8(caso.Texto)),
-                  QString::fromUtf8(caso.Galego))
+        EXPECT_EQ(dao::MensaxeMotor(caso.Codigo, QString::fromUtf8(caso.Texto)).toStdString(),
+                  caso.Galego)
             << caso.Texto;
     }
 }
@@ -454,7 +454,7 @@ TEST_F(TolvekBase, UnhaFonteDetidaPolosLimitesNomeaASuaLinhaEnGalego) {
         } catch (const ErroFonteSql& e) {
             erro = QString::fromUtf8(e.what());
         }
-        EXPECT_EQ(erro, QString::fromUtf8(caso.Erro));
+        EXPECT_EQ(erro.toStdString(), caso.Erro);
         EXPECT_EQ(QDir(dir_.path()).entryList({nome + QStringLiteral(".lqd*")}), QStringList());
     }
 }
