@@ -20,10 +20,12 @@ struct TextoSabido {
 const std::vector<TextoSabido>& TextosSabidos() {
     const auto texto = [](const char* patron, const char* galego) {
         return TextoSabido{
-            QRegularExpression(QLatin1Char('^') + QString::fromUtf8(patron) + QLatin1Char('$')),
+            QRegularExpression(QLatin1Char('^') + QString::fromUtf8(patron) + QLatin1Char('$'),
+                               QRegularExpression::DotMatchesEverythingOption),
             QString::fromUtf8(galego)};
     };
     static const std::vector<TextoSabido> textos = {
+        texto(R"re(near "\s*": syntax error)re", "sentenza sen rematar"),
         texto(R"re(near "(.*)": syntax error)re", "erro de sintaxe preto de «%1»"),
         texto(R"re(unrecognized token: "(.*)")re", "elemento non recoñecido: «%1»"),
         texto(R"re(no such table: (.*))re", "non existe a táboa «%1»"),
@@ -50,8 +52,11 @@ const std::vector<TextoSabido>& TextosSabidos() {
         texto(R"re(FOREIGN KEY constraint failed)re", "referencia a unha fila que non existe"),
         texto(R"re(cannot modify (.*) because it is a view)re",
               "non se pode escribir na vista «%1»"),
+        texto(R"re(no such savepoint: (.*))re", "non existe o punto de gardado «%1»"),
         texto(R"re(cannot start a transaction within a transaction)re",
               "a fonte non pode abrir unha transacción propia"),
+        texto(R"re(cannot (VACUUM|ATTACH|DETACH) .*within .*transaction)re",
+              "a fonte non pode usar %1, pois corre nunha soa transacción"),
     };
     return textos;
 }
@@ -80,13 +85,20 @@ QString MensaxeCodigo(int codigo) {
     }
 }
 
+// A captured text up to its first line break: an unclosed quote makes the
+// engine name the whole rest of the source as one token.
+QString PrimeiraLinha(const QString& capturado) {
+    const qsizetype salto = capturado.indexOf(QLatin1Char('\n'));
+    return salto < 0 ? capturado : capturado.left(salto) + QStringLiteral("…");
+}
+
 // The model with %N replaced by capture N, in one pass, so a name that holds
 // "%2" is not read as a place to fill.
 QString Encher(const QString& modelo, const QRegularExpressionMatch& partes) {
     QString saida;
     for (qsizetype i = 0; i < modelo.size(); ++i) {
         if (modelo[i] == QLatin1Char('%') && i + 1 < modelo.size() && modelo[i + 1].isDigit()) {
-            saida += partes.captured(modelo[++i].digitValue());
+            saida += PrimeiraLinha(partes.captured(modelo[++i].digitValue()));
         } else {
             saida += modelo[i];
         }
