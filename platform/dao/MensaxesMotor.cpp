@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 namespace dao {
@@ -61,9 +62,12 @@ const std::vector<TextoSabido>& TextosSabidos() {
     return textos;
 }
 
+// An extended result code keeps its primary code in its low byte.
+constexpr int MascaraCodigoPrimario = 0xff;
+
 // The Galician text for a result code whose English text is not known.
 QString MensaxeCodigo(int codigo) {
-    switch (codigo & 0xff) {
+    switch (codigo & MascaraCodigoPrimario) {
         case SQLITE_CONSTRAINT:
             return QStringLiteral("a fila non cumpre unha restrición da táboa");
         case SQLITE_MISMATCH:
@@ -88,8 +92,12 @@ QString MensaxeCodigo(int codigo) {
 // A captured text up to its first line break: an unclosed quote makes the
 // engine name the whole rest of the source as one token.
 QString PrimeiraLinha(const QString& capturado) {
-    const qsizetype salto = capturado.indexOf(QLatin1Char('\n'));
-    return salto < 0 ? capturado : capturado.left(salto) + QStringLiteral("…");
+    const auto salto = std::find_if(capturado.begin(), capturado.end(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    return salto == capturado.end()
+               ? capturado
+               : capturado.left(salto - capturado.begin()) + QStringLiteral("…");
 }
 
 // The model with %N replaced by capture N, in one pass, so a name that holds

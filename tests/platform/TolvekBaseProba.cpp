@@ -262,6 +262,8 @@ TEST_F(TolvekBase, CadaErroEnGalegoConFicheiroELinhaSenEscribirNada) {
          "FONTE:1: sentenza sen rematar"},
         {"comiña sen pechar", taboa + "INSERT INTO t VALUES ('sen fin);\n\n", nullptr, {}, {},
          1, "FONTE:2: elemento non recoñecido: «'sen fin);…»"},
+        {"comiña sen pechar, CRLF", taboa + "INSERT INTO t VALUES ('sen fin);\r\n", nullptr, {},
+         {}, 1, "FONTE:2: elemento non recoñecido: «'sen fin);…»"},
         {"VACUUM na fonte", taboa + "VACUUM;\n", nullptr, {}, {}, 1,
          "FONTE:2: a fonte non pode usar VACUUM, pois corre nunha soa transacción"},
         {"elemento non recoñecido", taboa + "\nINSERT INTO t VALUES ('a', 1x, 'x');\n", nullptr,
