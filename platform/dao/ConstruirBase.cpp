@@ -3,6 +3,7 @@
 #include "platform/ErroExecucion.h"
 #include "platform/dao/Conexion.h"
 #include "platform/dao/ErrosDao.h"
+#include "platform/dao/MensaxesMotor.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -36,6 +37,19 @@ int LinhaDe(const QByteArray& sql, qsizetype posicion) {
     return static_cast<int>(sql.left(posicion).count('\n')) + 1;
 }
 
+// The engine's last failure on the connection, in Galician.
+QString MensaxeDe(sqlite3* base) {
+    return dao::MensaxeMotor(sqlite3_extended_errcode(base),
+                             QString::fromUtf8(sqlite3_errmsg(base)));
+}
+
+// The tool's own BEGIN and COMMIT; a failure there is the target's, not a line's.
+void ExecutarPropia(sqlite3* base, const char* sql) {
+    if (sqlite3_exec(base, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw ErroExecucion(dao::NumeroErroSqlite(sqlite3_extended_errcode(base)), MensaxeDe(base));
+    }
+}
+
 void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
     sqlite3* base = conexion.Manexador();
     const char* inicio = sql.constData();
@@ -49,11 +63,6 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
         const char* resto = nullptr;
         int codigo = sqlite3_prepare_v2(base, inicio + posicion,
                                         static_cast<int>(sql.size() - posicion), &sentenza, &resto);
-        // The engine reads a statement only up to a NUL byte; past it nothing
-        // would ever be consumed again.
-        if (codigo == SQLITE_OK && sentenza == nullptr && resto == inicio + posicion) {
-            throw ErroFonteSql(LinhaDe(sql, posicion), QStringLiteral("byte NUL no texto SQL"));
-        }
         if (codigo == SQLITE_OK && sentenza != nullptr) {
             do {
                 codigo = sqlite3_step(sentenza);
@@ -61,7 +70,13 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
         }
         sqlite3_finalize(sentenza);
         if (codigo != SQLITE_OK && codigo != SQLITE_DONE) {
-            throw ErroFonteSql(LinhaDe(sql, posicion), QString::fromUtf8(sqlite3_errmsg(base)));
+            throw ErroFonteSql(LinhaDe(sql, posicion), MensaxeDe(base));
+        }
+        // Past a COMMIT or ROLLBACK of its own the source would write outside
+        // the one transaction that a failure undoes.
+        if (sqlite3_get_autocommit(base) != 0) {
+            throw ErroFonteSql(LinhaDe(sql, posicion),
+                               QStringLiteral("a fonte non pode pechar a transacción"));
         }
         posicion = resto - inicio;
     }
@@ -69,41 +84,75 @@ void ExecutarFonte(dao::Conexion& conexion, const QByteArray& sql) {
 
 const QByteArray MarcaNulo = QByteArrayLiteral("\\N");
 
-const QString NonEUtf8 = QStringLiteral("texto que non é UTF-8");
+// An editor may begin a UTF-8 file with it; it is no part of the text.
+const QByteArray MarcaOrde = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// The line of the first byte that is not UTF-8, or 0 when there is none.
-int LinhaNonUtf8(const QByteArray& texto) {
-    if (QByteArrayView(texto).isValidUtf8()) {
-        return 0;
+// Why these bytes cannot be read as text, or an empty text when they can. The
+// engine would cut a text at a NUL byte.
+QString DefectoTexto(QByteArrayView texto) {
+    if (!texto.isValidUtf8()) {
+        return QStringLiteral("texto que non é UTF-8");
+    }
+    if (texto.contains('\0')) {
+        return QStringLiteral("byte NUL no texto");
+    }
+    return {};
+}
+
+// Refuses the source at its first line that cannot be read as text.
+void ComprobarFonte(const QByteArray& sql) {
+    if (DefectoTexto(sql).isEmpty()) {
+        return;
     }
     int linha = 1;
-    for (const QByteArray& l : texto.split('\n')) {
-        if (!QByteArrayView(l).isValidUtf8()) {
-            return linha;
+    for (const QByteArray& l : sql.split('\n')) {
+        if (const QString defecto = DefectoTexto(l); !defecto.isEmpty()) {
+            throw ErroFonteSql(linha, defecto);
         }
         ++linha;
     }
-    return 0;
 }
 
-// 53 naming the file, which may be the source or any rows file.
+// 53 naming the file, which may be the source or any rows file. A leading
+// byte-order mark is passed over.
 void Abrir(QFile& ficheiro) {
     if (!ficheiro.open(QIODevice::ReadOnly)) {
         throw ErroExecucion(dao::ErroFicheiroNonAtopado,
                             QStringLiteral("non se pode ler %1").arg(ficheiro.fileName()));
     }
+    if (ficheiro.peek(MarcaOrde.size()) == MarcaOrde) {
+        ficheiro.skip(MarcaOrde.size());
+    }
+}
+
+// A statement of the tool's own for a rows file: a failure names its first line.
+dao::Sentenza Preparar(dao::Conexion& conexion, const QString& sql, const CargaTaboa& carga) {
+    sqlite3_stmt* sentenza = nullptr;
+    if (sqlite3_prepare_v2(conexion.Manexador(), sql.toUtf8().constData(), -1, &sentenza,
+                           nullptr) != SQLITE_OK) {
+        throw ErroFonteSql(1, MensaxeDe(conexion.Manexador()), carga.Ruta);
+    }
+    return dao::Sentenza(conexion, sentenza);
+}
+
+// The number of fields a row of the table takes: its columns as "*" lists
+// them. A table that is not there is refused even when no row names it.
+int NumCampos(dao::Conexion& conexion, const CargaTaboa& carga) {
+    const dao::Sentenza columnas = Preparar(
+        conexion, QStringLiteral("SELECT * FROM %1").arg(dao::Identificador(carga.Taboa)), carga);
+    return sqlite3_column_count(columnas.Manexador());
 }
 
 void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
     QFile ficheiro(carga.Ruta);
     Abrir(ficheiro);
-    sqlite3* base = conexion.Manexador();
-    sqlite3_stmt* sentenza = nullptr;
-    int numCampos = 0;
-    const auto fallo = [&](int linha, const QString& mensaxe) {
-        sqlite3_finalize(sentenza);
-        return ErroFonteSql(linha, mensaxe, carga.Ruta);
-    };
+    const int numCampos = NumCampos(conexion, carga);
+    const QString marcas = QStringLiteral("?") + QStringLiteral(",?").repeated(numCampos - 1);
+    dao::Sentenza insercion = Preparar(
+        conexion,
+        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(dao::Identificador(carga.Taboa), marcas),
+        carga);
+    sqlite3_stmt* sentenza = insercion.Manexador();
     for (int linha = 1; !ficheiro.atEnd(); ++linha) {
         QByteArray fila = ficheiro.readLine();
         if (fila.endsWith('\n')) {
@@ -112,26 +161,15 @@ void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
         if (fila.endsWith('\r')) {
             fila.chop(1);
         }
-        if (!QByteArrayView(fila).isValidUtf8()) {
-            throw fallo(linha, NonEUtf8);
+        if (const QString defecto = DefectoTexto(fila); !defecto.isEmpty()) {
+            throw ErroFonteSql(linha, defecto, carga.Ruta);
         }
         const QList<QByteArray> campos = fila.split('\t');
-        if (sentenza == nullptr) {
-            numCampos = static_cast<int>(campos.size());
-            QString marcas = QStringLiteral("?");
-            marcas += QStringLiteral(",?").repeated(numCampos - 1);
-            QString nome = carga.Taboa;
-            nome.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            const QByteArray sql =
-                QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(nome, marcas).toUtf8();
-            if (sqlite3_prepare_v2(base, sql.constData(), -1, &sentenza, nullptr) != SQLITE_OK) {
-                throw fallo(linha, QString::fromUtf8(sqlite3_errmsg(base)));
-            }
-        }
         if (campos.size() != numCampos) {
-            throw fallo(
+            throw ErroFonteSql(
                 linha,
-                QStringLiteral("%1 campos, agardábanse %2").arg(campos.size()).arg(numCampos));
+                QStringLiteral("%1 campos, agardábanse %2").arg(campos.size()).arg(numCampos),
+                carga.Ruta);
         }
         sqlite3_reset(sentenza);
         for (int i = 0; i < numCampos; ++i) {
@@ -144,10 +182,9 @@ void CargarFilas(dao::Conexion& conexion, const CargaTaboa& carga) {
             }
         }
         if (sqlite3_step(sentenza) != SQLITE_DONE) {
-            throw fallo(linha, QString::fromUtf8(sqlite3_errmsg(base)));
+            throw ErroFonteSql(linha, MensaxeDe(conexion.Manexador()), carga.Ruta);
         }
     }
-    sqlite3_finalize(sentenza);
 }
 
 // The engine's progress handler counts in units of this many steps.
@@ -189,9 +226,7 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const Q
     QFile fonte(rutaFonte);
     Abrir(fonte);
     const QByteArray sql = fonte.readAll();
-    if (const int linha = LinhaNonUtf8(sql)) {
-        throw ErroFonteSql(linha, NonEUtf8);
-    }
+    ComprobarFonte(sql);
 
     QTemporaryFile parcial(rutaDestino + QStringLiteral(".XXXXXX"));
     if (!parcial.open()) {
@@ -201,12 +236,12 @@ void ConstruirBase(const QString& rutaFonte, const QString& rutaDestino, const Q
         int avisos = 0;  // outlives the connection whose handler counts it down
         dao::Conexion conexion(parcial.fileName(), dao::Conexion::Modo::Crear, contrasinal);
         AplicarLimites(conexion.Manexador(), limites, avisos);
-        conexion.Executar(QStringLiteral("BEGIN"));
+        ExecutarPropia(conexion.Manexador(), "BEGIN");
         ExecutarFonte(conexion, sql);
         for (const CargaTaboa& carga : cargas) {
             CargarFilas(conexion, carga);
         }
-        conexion.Executar(QStringLiteral("COMMIT"));
+        ExecutarPropia(conexion.Manexador(), "COMMIT");
     }
     if (!parcial.rename(rutaDestino)) {
         throw ErroExecucion(dao::ErroFicheiroXaExiste);

@@ -5,22 +5,27 @@
 // own. The file is written under a temporary name beside the target and renamed
 // only when every statement has run: a failure leaves nothing behind.
 //
-// Failures:
+// Every file read is UTF-8; a byte-order mark at its start is passed over.
+//
+// Failures, every message in Galician (the engine's own texts are put in
+// Galician, MensaxesMotor.h):
 // - the target exists: ErroExecucion 58, and the file is left alone;
 // - the source or a rows file cannot be read: ErroExecucion 53, whose
 //   description names the file;
-// - a byte that is not UTF-8: ErroFonteSql naming the file and line;
+// - a byte that is not UTF-8, or a NUL byte: ErroFonteSql naming the file and
+//   line;
 // - the target's folder cannot be written: ErroExecucion 75;
 // - an empty password, or one holding ";" (which a connect string could not
 //   carry): ErroExecucion 3031;
-// - a failing statement: ErroFonteSql with the line where it begins.
+// - a failing statement, or one that ends the transaction: ErroFonteSql with
+//   the line where it begins.
 //
 // Generated rows (hundreds of thousands for the lexicon) come as tab-separated
 // files loaded after the SQL source, in the same transaction, through one
 // prepared statement per table: one row a line, fields in the table's column
-// order, UTF-8, "\N" for Null; a line may end in CR LF. A row with the wrong
-// number of fields or one the table refuses is an ErroFonteSql naming that file
-// and line.
+// order, "\N" for Null; a line may end in CR LF. A row with the wrong number of
+// fields or one the table refuses is an ErroFonteSql naming that file and line;
+// a table that is not there, one naming its line 1.
 
 #include <QString>
 #include <exception>

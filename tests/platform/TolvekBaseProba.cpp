@@ -5,6 +5,7 @@
 #include "platform/dao/ConstruirBase.h"
 #include "platform/dao/Contrasinal.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/MensaxesMotor.h"
 
 #include "BaseProba.h"
 #include "CartafolProba.h"
@@ -14,6 +15,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -26,7 +30,7 @@ class TolvekBase : public ::testing::Test {
   protected:
     QString Ficheiro(const char* nome, const QByteArray& contido = {}) const {
         const QString ruta = dir_.filePath(QString::fromUtf8(nome));
-        if (!contido.isEmpty()) {
+        if (!contido.isNull()) {
             QFile f(ruta);
             f.open(QIODevice::WriteOnly);
             f.write(contido);
@@ -142,6 +146,18 @@ TEST_F(TolvekBase, LeOsFicheirosDeEntradaOuDiQueFallaEOnde) {
          "canción\t1\tx\r\ncafé\t2\t\\N\r",
          "",
          {"'canción' 1 'x'", "'café' 2 NULL"}},
+        {"marca de orde nas filas",
+         taboa,
+         "\xEF\xBB\xBF"
+         "canción\t1\t\\N\r\ncafé\t2\tá\r\n",
+         "",
+         {"'canción' 1 NULL", "'café' 2 'á'"}},
+        {"marca de orde na fonte",
+         "\xEF\xBB\xBF" + taboa + "INSERT INTO t VALUES ('sosego', 3, NULL);\n",
+         "canción\t1\t\\N\n",
+         "",
+         {"'sosego' 3 NULL", "'canción' 1 NULL"}},
+        {"só a marca de orde nas filas", taboa, "\xEF\xBB\xBF", "", {}},
         {"Latin-1 nas filas", taboa, "canción\t1\t\\N\ncaf\xe9\t2\tx\n", "FILAS:2: ", {}},
         {"UTF-8 cortado nas filas",
          taboa,
@@ -195,6 +211,113 @@ TEST_F(TolvekBase, LeOsFicheirosDeEntradaOuDiQueFallaEOnde) {
             lidas << campos.join(QLatin1Char(' '));
         }
         EXPECT_EQ(lidas, caso.Lidas);
+    }
+}
+
+// Bytes with any NUL they hold.
+template <size_t N>
+QByteArray Bytes(const char (&texto)[N]) {
+    return QByteArray(texto, N - 1);
+}
+
+// Every failure, from the files or from the engine, is told in Galician with
+// the file and line at fault, and leaves no file (or the old one as it was).
+TEST_F(TolvekBase, CadaErroEnGalegoConFicheiroELinhaSenEscribirNada) {
+    const QByteArray taboa = "CREATE TABLE t (x TEXT NOT NULL UNIQUE, n INTEGER, z TEXT);\n";
+    const struct {
+        const char* Descricion;
+        QByteArray Sql;
+        const char* Taboa;  // null: no rows file
+        QByteArray Filas;
+        QByteArray Anterior;  // null: no file at the target before
+        int Saida;
+        const char* Erro;  // the whole message ("FONTE", "FILAS", "DESTINO": those paths)
+    } casos[] = {
+        // clang-format off
+        {"NUL nun campo", taboa, "t", Bytes("a\t1\tx\nb\0c\t2\tx\n"), {}, 1,
+         "FILAS:2: byte NUL no texto"},
+        {"NUL nunha cadea da fonte", Bytes("CREATE TABLE t (x);\nINSERT INTO t VALUES ('a\0b');\n"),
+         nullptr, {}, {}, 1, "FONTE:2: byte NUL no texto"},
+        {"campos de menos na primeira fila", taboa, "t", "a\t1\nb\t2\tx\n", {}, 1,
+         "FILAS:1: 2 campos, agardábanse 3"},
+        {"campos de máis na primeira fila", taboa, "t", "a\t1\tx\ty\n", {}, 1,
+         "FILAS:1: 4 campos, agardábanse 3"},
+        {"campos de menos noutra fila", taboa, "t", "a\t1\tx\nb\n", {}, 1,
+         "FILAS:2: 1 campos, agardábanse 3"},
+        {"táboa que non hai", taboa, "non hai", "a\t1\tx\n", {}, 1,
+         "FILAS:1: non existe a táboa «non hai»"},
+        {"táboa que non hai, sen filas", taboa, "non hai", "", {}, 1,
+         "FILAS:1: non existe a táboa «non hai»"},
+        {"filas nunha vista", taboa + "CREATE VIEW v AS SELECT x FROM t;\n", "v", "a\n", {}, 1,
+         "FILAS:1: non se pode escribir na vista «v»"},
+        {"clave repetida nas filas", taboa, "t", "a\t1\tx\nb\t2\tx\na\t3\tx\n", {}, 1,
+         "FILAS:3: valor repetido en «t.x», que non os admite"},
+        {"Null onde non se admite", taboa, "t", "a\t1\tx\n\\N\t2\tx\n", {}, 1,
+         "FILAS:2: falta o valor de «t.x», que non admite Null"},
+        {"texto nunha clave numérica", "CREATE TABLE t (id INTEGER PRIMARY KEY);\n", "t",
+         "1\ndous\n", {}, 1, "FILAS:2: o valor non é do tipo da columna"},
+        {"erro de sintaxe", taboa + "INSERT INTO t VALUES ('a', 1, 'x';\n", nullptr, {}, {}, 1,
+         "FONTE:2: erro de sintaxe preto de «;»"},
+        {"sentenza sen rematar", "CREATE TABLE t (x\n", nullptr, {}, {}, 1,
+         "FONTE:1: sentenza sen rematar"},
+        {"comiña sen pechar", taboa + "INSERT INTO t VALUES ('sen fin);\n\n", nullptr, {}, {},
+         1, "FONTE:2: elemento non recoñecido: «'sen fin);…»"},
+        {"comiña sen pechar, CRLF", taboa + "INSERT INTO t VALUES ('sen fin);\r\n", nullptr, {},
+         {}, 1, "FONTE:2: elemento non recoñecido: «'sen fin);…»"},
+        {"VACUUM na fonte", taboa + "VACUUM;\n", nullptr, {}, {}, 1,
+         "FONTE:2: a fonte non pode usar VACUUM, pois corre nunha soa transacción"},
+        {"elemento non recoñecido", taboa + "\nINSERT INTO t VALUES ('a', 1x, 'x');\n", nullptr,
+         {}, {}, 1, "FONTE:3: elemento non recoñecido: «1x»"},
+        {"valores de menos na fonte", taboa + "INSERT INTO t VALUES ('a', 1);\n", nullptr, {}, {},
+         1, "FONTE:2: a táboa «t» ten 3 columnas, pero déronse 2 valores"},
+        {"táboa que non hai na fonte", "INSERT INTO non_hai VALUES (1);\n", nullptr, {}, {}, 1,
+         "FONTE:1: non existe a táboa «non_hai»"},
+        {"columna que non hai", taboa + "INSERT INTO t (y) VALUES (1);\n", nullptr, {}, {}, 1,
+         "FONTE:2: a táboa «t» non ten a columna «y»"},
+        {"táboa repetida", taboa + taboa, nullptr, {}, {}, 1, "FONTE:2: a táboa «t» xa existe"},
+        {"función que non hai", "SELECT non_hai(1);\n", nullptr, {}, {}, 1,
+         "FONTE:1: non existe a función «non_hai»"},
+        {"condición incumprida", "CREATE TABLE t (x CONSTRAINT curto CHECK (length(x) < 3));\n"
+         "INSERT INTO t VALUES ('longo');\n", nullptr, {}, {}, 1,
+         "FONTE:2: a fila non cumpre a condición «curto»"},
+        {"transacción propia", "\nBEGIN;\n", nullptr, {}, {}, 1,
+         "FONTE:2: a fonte non pode abrir unha transacción propia"},
+        {"COMMIT na fonte", taboa + "COMMIT;\nINSERT INTO t VALUES ('a', 1, 'x');\n", nullptr,
+         {}, {}, 1, "FONTE:2: a fonte non pode pechar a transacción"},
+        {"ROLLBACK na fonte", taboa + "ROLLBACK;\n", nullptr, {}, {}, 1,
+         "FONTE:2: a fonte non pode pechar a transacción"},
+        {"un erro coa base xa feita", taboa + "INSERT INTO non_hai VALUES (1);\n", nullptr, {},
+         "contido anterior", 1, "tolvek-base: DESTINO xa existe; non se sobrescribe"},
+        // clang-format on
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Descricion);
+        const QString nome = QStringLiteral("g%1").arg(++n);
+        const QString fonte =
+            Ficheiro((nome + QStringLiteral(".sql")).toUtf8().constData(), caso.Sql);
+        const QString filas =
+            Ficheiro((nome + QStringLiteral(".tsv")).toUtf8().constData(), caso.Filas);
+        const QString destino =
+            Ficheiro((nome + QStringLiteral(".lqd")).toUtf8().constData(), caso.Anterior);
+        const QStringList cargas =
+            caso.Taboa == nullptr
+                ? QStringList()
+                : QStringList{QString::fromUtf8(caso.Taboa) + QLatin1Char('=') + filas};
+        const Resultado r = Executar(fonte, destino, cargas);
+        EXPECT_EQ(r.Saida, caso.Saida);
+        const QString erro = QString::fromUtf8(caso.Erro)
+                                 .replace(QLatin1String("FONTE"), fonte)
+                                 .replace(QLatin1String("FILAS"), filas)
+                                 .replace(QLatin1String("DESTINO"), destino);
+        EXPECT_EQ(r.Erros.toStdString(), (erro + QLatin1Char('\n')).toStdString());
+        const QStringList quedan = QDir(dir_.path()).entryList({nome + QStringLiteral(".lqd*")});
+        if (caso.Anterior.isNull()) {
+            EXPECT_EQ(quedan, QStringList());
+        } else {
+            EXPECT_EQ(quedan, QStringList{nome + QStringLiteral(".lqd")});
+            EXPECT_EQ(LerFicheiro(destino), caso.Anterior);
+        }
     }
 }
 
@@ -278,6 +401,71 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO t VALUES ('a');\nINSERT INTO t VALUES ('A');",
                       "k", 0, 4},
         CasoConstruir{"transaccion propia", "\n\nBEGIN;", "k", 0, 3}));
+
+// The engine's texts that the tool's own cases do not reach, and those it has
+// no Galician form for: told by their result code, never in English.
+TEST(MensaxeMotor, PonEnGalegoOTextoDoMotorOuODaSuaClase) {
+    const struct {
+        int Codigo;
+        const char* Texto;
+        const char* Galego;
+    } casos[] = {
+        {SQLITE_ERROR, "no such table: %2 e %1", "non existe a táboa «%2 e %1»"},
+        {SQLITE_ERROR, "3 values for 2 columns", "3 valores para 2 columnas"},
+        {SQLITE_CONSTRAINT_FOREIGNKEY, "FOREIGN KEY constraint failed",
+         "referencia a unha fila que non existe"},
+        {SQLITE_INTERRUPT, "interrupted", "a fonte supera o límite de pasos"},
+        {SQLITE_AUTH, "not authorized", "operación non permitida"},
+        {SQLITE_IOERR_WRITE, "disk I/O error", "erro de disco ao escribir a base"},
+        {SQLITE_FULL, "database or disk is full", "o disco está cheo"},
+        {SQLITE_TOOBIG, "string or blob too big", "texto ou valor demasiado grande"},
+        {SQLITE_CONSTRAINT_TRIGGER, "nada que se coñeza",
+         "a fila non cumpre unha restrición da táboa"},
+        {SQLITE_ERROR, "a text of a later engine",
+         "o motor de datos rexeita a sentenza (código 1)"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(dao::MensaxeMotor(caso.Codigo, QString::fromUtf8(caso.Texto)).toStdString(),
+                  caso.Galego)
+            << caso.Texto;
+    }
+}
+
+// The limits for a source that is not ours fail as any statement does.
+TEST_F(TolvekBase, UnhaFonteDetidaPolosLimitesNomeaASuaLinhaEnGalego) {
+    const struct {
+        const char* Descricion;
+        QByteArray Sql;
+        LimitesFonte Limites;
+        const char* Erro;
+    } casos[] = {
+        {"anexar outro ficheiro",
+         "CREATE TABLE t (x);\nATTACH 'outra.lqd' AS outra;\n",
+         {.DenegarAnexar = true},
+         "2: operación non permitida"},
+        {"fonte longa",
+         "CREATE TABLE t (x);\nWITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)\n"
+         "SELECT count(*) FROM n;\n",
+         {.MaximoPasos = 10000},
+         "2: a fonte supera o límite de pasos"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Descricion);
+        const QString nome = QStringLiteral("l%1").arg(++n);
+        const QString fonte =
+            Ficheiro((nome + QStringLiteral(".sql")).toUtf8().constData(), caso.Sql);
+        const QString destino = Ficheiro((nome + QStringLiteral(".lqd")).toUtf8().constData());
+        QString erro;
+        try {
+            ConstruirBase(fonte, destino, QStringLiteral("k"), {}, caso.Limites);
+        } catch (const ErroFonteSql& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro.toStdString(), caso.Erro);
+        EXPECT_EQ(QDir(dir_.path()).entryList({nome + QStringLiteral(".lqd*")}), QStringList());
+    }
+}
 
 TEST(Contrasinal, OEntornoPrimaSobreOConf) {
     CartafolSistemaProba cartafol;
