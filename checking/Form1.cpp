@@ -521,7 +521,12 @@ bool Form1::Rexeitar(const QString& mensaxe) {
 bool Form1::SeleccionEAPalabra() {
     const QString palabra = Trim(Text1PActual->text());
     const Documento* documento = DocumentoProcesador();
-    if (documento && documento->TextoDe(documento->Seleccion()) == palabra) {
+    // The word itself, not the same letters inside a longer word.
+    const CopiaTokenizador copia = p_.TipoProcesador == TipoProcesadorWordPerfect
+                                       ? CopiaTokenizador::Wp8
+                                       : CopiaTokenizador::Word95;
+    if (documento && documento->TextoDe(documento->Seleccion()) == palabra &&
+        EPalabraEnteira(*documento, documento->Seleccion(), copia)) {
         return true;
     }
     return Rexeitar(QStringLiteral("Non se cambiou nada: no documento non está seleccionada "
@@ -619,8 +624,11 @@ void Form1::Bot1CambiarTodas_Click() {
                 // Only the Word 97 verdict replaces change-list words in the
                 // document; the others change just this occurrence.
                 if (p_.TipoProcesador == TipoProcesadorWord97) {
-                    QString palabra = Trim(Text1PActual->text()).toLower();
+                    const QString parada = Trim(Text1PActual->text());
+                    const QString clave = parada.toLower();
+                    QString palabra = clave;
                     p_.Corrector.SpellAddChg(TipoParCambioSubstituir, palabra, r);
+                    p_.MaiusculasParadaCambios.insert(clave, PatronMaiusculasDe(parada));
                 }
                 SubstituirSeleccion(p_, r);
             }

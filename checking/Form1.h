@@ -108,7 +108,8 @@ class Form1 : public QDialog {
     // Refusals that leave the document and the stopped word as they are: a
     // message, and false.
     bool Rexeitar(const QString& mensaxe);
-    // Whether the document's selection holds exactly the word shown.
+    // Whether the document's selection holds exactly the word shown, just where
+    // the reader read it: not the same letters inside a longer word.
     bool SeleccionEAPalabra();
     // Whether Windows-1252 holds the text given to the speller for `accion`.
     bool CabeNoCorrector(const QString& texto, const QString& accion);

@@ -6,11 +6,13 @@
 #include "estado/EstadoModRegras.h"
 #include "estado/EstadoModTratVerbos.h"
 #include "estado/EstadoXeradores.h"
+#include "platform/Maiusculas.h"
 #include "platform/Ortcli.h"
 #include "platform/Unidades.h"
 #include "platform/dao/Dao.h"
 #include "platform/procesador/ObxProcesador.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -126,6 +128,10 @@ struct Programa {
 
     // The speller library, bound at its first call.
     Ortcli Corrector;
+    // The capitals of the word stopped on when "Cambiar sempre" gave the
+    // speller each change pair, by the pair's lower-case word: for the run, as
+    // the pairs.
+    QHash<QString, PatronMaiusculas> MaiusculasParadaCambios;
 
     // The machine's drives as the dictionary chooser lists them.
     ::Unidades Unidades;

@@ -5,8 +5,10 @@
 #include "checking/drivers/Tokenizador.h"
 #include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
+#include "platform/Maiusculas.h"
 #include "platform/Servizos.h"
 #include "platform/dao/Conexion.h"
+#include "platform/procesador/Documento.h"
 #include "platform/procesador/FachadaWord97.h"
 #include "platform/procesador/FachadaWordBasic.h"
 #include "speller/libortcli.h"
@@ -95,34 +97,75 @@ bool EsNumerico(const QString& palabra) {
 
 namespace {
 
-// A find passes over a selection equal to its text, as the next stop after a
-// word needs; the check's first find starts at the selection's start instead,
-// so that a checked selection of exactly the word finds that word.
+// Where a find starts: the check's first at the selection's start, so that a
+// checked selection of exactly the word finds that word; every later one past
+// the selection, which holds the word stopped on or what a change wrote
+// there, both behind the reader.
 SelectionWord97& SeleccionParaBuscar(Programa& p) {
     SelectionWord97& seleccion = p.ObxProcesador.Word97().selection();
     if (p.PrimeiraBusca) {
         p.PrimeiraBusca = Falso;
         seleccion.Collapse(wdCollapseStart);
+    } else {
+        seleccion.Collapse(wdCollapseEnd);
     }
     return seleccion;
 }
 
-// Replaces the next occurrence of palabra, from the selection on, by the
-// speller's change text.
+// Selects the next occurrence of the word read, in its own case, that stands
+// where the reader would read it. The whole-word find also stops inside longer
+// words (at a hyphen, or at a character outside Windows-1252): it goes on past
+// them, round the document once. False, the selection back where the find
+// began, when there is none.
+bool SeleccionarPalabraWord97(Programa& p, const QString& palabra) {
+    SelectionWord97& seleccion = SeleccionParaBuscar(p);
+    const Documento& documento = p.ObxProcesador.Word97().DocumentoAberto();
+    const Rango comezo = documento.Seleccion();
+    std::optional<Rango> primeira;
+    while (seleccion.find().Execute(
+        {.findtext = palabra, .MatchCase = true, .MatchWholeWord = true, .wrap = wdFindContinue})) {
+        const Rango atopada = documento.Seleccion();
+        if (EPalabraEnteira(documento, atopada, CopiaTokenizador::Word95)) {
+            return true;
+        }
+        if (atopada == primeira) {
+            break;
+        }
+        primeira = primeira.value_or(atopada);
+    }
+    if (primeira) {
+        seleccion.SetRange(comezo.Inicio, comezo.Fin);
+    }
+    return false;
+}
+
+// Replaces the next occurrence of the change-list word read by the speller's
+// change text in that occurrence's capitals. The driver writes it itself: the
+// find's own replace would stop inside longer words too.
 void CambiarNoDocumento(Programa& p, const QString& palabra, const QString& cambio) {
-    FindWord97& find = SeleccionParaBuscar(p).find();
-    find.ClearFormatting();
-    find.Text(palabra);
-    find.Forward(true);
-    find.wrap(wdFindContinue);
-    find.MatchCase(false);
-    find.MatchWholeWord(true);
-    find.Replacement().ClearFormatting();
-    find.Replacement().Text(cambio);
-    find.Execute({.Replace = wdReplaceOne, .Format = true});
+    if (!SeleccionarPalabraWord97(p, palabra)) {
+        return;
+    }
+    const PatronMaiusculas parada =
+        p.MaiusculasParadaCambios.value(palabra.toLower(), PatronMaiusculasDe(cambio));
+    p.ObxProcesador.Word97().selection().Range().Text(TextoDoCambio(cambio, parada, palabra));
 }
 
 }  // namespace
+
+QString TextoDoCambio(const QString& cambio, PatronMaiusculas parada, const QString& ocorrencia) {
+    const PatronMaiusculas patron = PatronMaiusculasDe(ocorrencia);
+    if (patron == parada) {
+        return cambio;
+    }
+    QString base = cambio;
+    if (parada != PatronMaiusculas::ComoEsta && PatronMaiusculasDe(cambio) == parada) {
+        base = parada == PatronMaiusculas::TodasMaiusculas
+                   ? cambio.toLower()
+                   : cambio.left(1).toLower() + cambio.mid(1);
+    }
+    return ConMaiusculas(base, patron);
+}
 
 bool ComprobarPalabra(Programa& p, QString& palabra) {
     if (EsNumerico(palabra)) {
@@ -187,10 +230,7 @@ void CorrixirWord97(Programa& p, Form1& form) {
         p.Servizo->Beep();
         // In the word's own case: "vigo" is not "Vigo". Every change then checks
         // that the selection holds exactly the word shown.
-        SeleccionParaBuscar(p).find().Execute({.findtext = palabra,
-                                               .MatchCase = true,
-                                               .MatchWholeWord = true,
-                                               .wrap = wdFindContinue});
+        SeleccionarPalabraWord97(p, palabra);
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);
@@ -281,6 +321,31 @@ void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n) {
     XerarSuxestionsPorNivel(p, palabra, n, [](const std::function<void()>& xerar) { xerar(); });
 }
 
+namespace {
+
+// Selects the next occurrence of the word read, in its own case ("vigo" is not
+// "Vigo"), that stands where the reader would read it: the whole-word find
+// also stops inside longer words (at a hyphen, or at a character outside
+// Windows-1252), and goes on past them. It stops at the end of the document.
+void SeleccionarPalabraWord95(FachadaWordBasic& wordBasic, const QString& palabra) {
+    const Documento& documento = wordBasic.DocumentoAberto();
+    Rango antes = documento.Seleccion();
+    for (;;) {
+        wordBasic.EdiciónBuscar({.Buscar = palabra,
+                                 .Direcciones = 0,
+                                 .CoincidirMayúsMinús = 1,
+                                 .PalabraCompleta = 1,
+                                 .Formato = 0});
+        const Rango atopada = documento.Seleccion();
+        if (atopada == antes || EPalabraEnteira(documento, atopada, CopiaTokenizador::Word95)) {
+            return;
+        }
+        antes = atopada;
+    }
+}
+
+}  // namespace
+
 void CorrixirWord95(Programa& p, Form1& form) {
     FachadaWordBasic& wordBasic = p.ObxProcesador.WordBasic();
     while (!p.FinTexto) {
@@ -298,12 +363,7 @@ void CorrixirWord95(Programa& p, Form1& form) {
         } else {
             p.PrimeiraBusca = Falso;
         }
-        // In the word's own case, as the Word 97 find: "vigo" is not "Vigo".
-        wordBasic.EdiciónBuscar({.Buscar = palabra,
-                                 .Direcciones = 0,
-                                 .CoincidirMayúsMinús = 1,
-                                 .PalabraCompleta = 1,
-                                 .Formato = 0});
+        SeleccionarPalabraWord95(wordBasic, palabra);
         form.Text1PActual->setText(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
             EncherListaSuxestions(p, form.List1, palabra);

@@ -3,6 +3,7 @@
 // speller's suggestions and the per-word verdict.
 
 #include "estado/Programa.h"
+#include "platform/Maiusculas.h"
 
 #include <functional>
 
@@ -30,6 +31,14 @@ QStringList DividirSuxestions(const QString& texto);
 // optional exponent ("2e5"), as the run time's numeric test reads the words the
 // tokenizer gives.
 bool EsNumerico(const QString& palabra);
+
+// The change text that an occurrence of a change-list word takes, in the
+// capitals of that occurrence: one written as the word "Cambiar sempre" was
+// given on (`parada`) takes the text as the user gave it; any other takes it in
+// its own way (all lower, a first capital, all capitals), without the capitals
+// the text took from the word stopped on ("Tranquila" given on "Tranqulia" is
+// "tranquila" on "tranqulia" and "TRANQUILA" on "TRANQULIA").
+QString TextoDoCambio(const QString& cambio, PatronMaiusculas parada, const QString& ocorrencia);
 
 // The per-word verdict: true accepts the word. The word can come back changed
 // (a number as MarcaNumero, or as the speller library's buffer left it).

@@ -5,11 +5,11 @@
 #include "checking/drivers/Tokenizador.h"
 #include "platform/ErroExecucion.h"
 #include "platform/Servizos.h"
+#include "platform/procesador/Documento.h"
 #include "platform/procesador/FachadaPerfectScript.h"
 #include "suggestions/ModHeuristicas.h"
 
 #include <QLineEdit>
-#include <optional>
 
 QString ObterSeguintePalabraWp8(Programa& p) {
     return ObterSeguintePalabra(p, CopiaTokenizador::Wp8);
@@ -25,56 +25,54 @@ int32_t LocalizarSeparadorWp8(const QString& token) {
 
 int16_t ObterTextoBuscaWp8(const Programa& p, const QString& palabra, QString& textoBusca) {
     const qsizetype guion = palabra.indexOf(QLatin1Char('-'));
-    if (guion >= 0) {
+    if (guion > 0) {
         textoBusca = palabra.left(guion);
         return 0;
     }
     textoBusca = palabra;
-    return p.ModWp8.BuscaPalabraCompleta;
+    // Nothing stands before its first hyphen ("-dixco--"): the word itself,
+    // inside longer words too.
+    return guion == 0 ? 0 : p.ModWp8.BuscaPalabraCompleta;
 }
 
 namespace {
 
-// A search text cut from a hyphenated word is extended to the whole word only
-// when it is longer than this.
-constexpr qsizetype MaxLonxitudeSenEstender = 3;
-
-// Whether the selection holds the word stopped on: exactly, or with the edge
-// hyphens that the driver trimmed off it, which are then left out of the
-// selection, so that a change keeps them. A selection that cannot be read is
-// taken as the word.
-bool SeleccionaAPalabra(SeguirTrasErro& seguir, FachadaPerfectScript& wp, const QString& palabra) {
-    std::optional<QString> seleccionado;
-    seguir([&] { seleccionado = wp.EnvSelectedText(); });
-    if (!seleccionado || *seleccionado == palabra) {
-        return true;
-    }
-    QuitarGuionsExtremos(*seleccionado);
-    if (*seleccionado != palabra) {
+// Whether the document holds, from `inicio` on, the word read, just where the
+// reader would read it.
+bool EstaAPalabraEn(const Documento& documento, int inicio, const QString& palabra) {
+    const Rango rango{inicio, inicio + static_cast<int>(palabra.size())};
+    if (rango.Fin > documento.Lonxitude()) {
         return false;
     }
-    seguir([&] { wp.PosBlockBeg(); });
-    seguir([&] { wp.SearchString(palabra); });
-    seguir([&] { wp.SearchNext(0); });
-    return true;
+    for (qsizetype i = 0; i < palabra.size(); ++i) {
+        if (documento.Caracter(rango.Inicio + static_cast<int>(i)) != palabra[i]) {
+            return false;
+        }
+    }
+    return EPalabraEnteira(documento, rango, CopiaTokenizador::Wp8);
 }
 
-// Extends the found search text to the word around it. The part before the
-// hyphen also stands inside longer words ("cantá" in "cantábamos"): while the
-// word selected is not the one stopped on, the search goes on from there, as
-// far as the text goes.
-void SeleccionarPalabraEnteira(SeguirTrasErro& seguir, FachadaPerfectScript& wp,
-                               const QString& palabra, bool atopada) {
-    seguir([&] { wp.selectword(); });
+// From the search text found, the word stopped on: the search goes on while
+// what it found does not begin the word read where the reader would read it
+// (the part before a hyphen, or a word cut at a separator, stands inside
+// longer words too; a whole-word search also stops at a hyphen or a character
+// outside Windows-1252). The word then found is selected whole, by a search
+// for it from the start of the text found.
+void SeleccionarPalabraLida(SeguirTrasErro& seguir, FachadaPerfectScript& wp,
+                            const QString& palabra, const QString& textoBusca, bool atopada) {
+    const Documento& documento = wp.DocumentoAberto();
     while (atopada) {
-        if (SeleccionaAPalabra(seguir, wp, palabra)) {
+        const Rango seleccion = documento.Seleccion();
+        if (EstaAPalabraEn(documento, seleccion.Inicio, palabra)) {
+            if (textoBusca != palabra) {
+                seguir([&] { wp.PosBlockBeg(); });
+                seguir([&] { wp.SearchString(palabra); });
+                seguir([&] { wp.SearchNext(0); });
+            }
             return;
         }
         atopada = false;
         seguir([&] { atopada = wp.SearchNext(0); });
-        if (atopada) {
-            seguir([&] { wp.selectword(); });
-        }
     }
 }
 
@@ -106,10 +104,7 @@ void CorrixirWp8(Programa& p, Form1& form) {
         seguir([&] { wp.SearchFindWholeWordsOnly(p.ModWp8.BuscaPalabraCompleta); });
         bool atopada = false;
         seguir([&] { atopada = wp.SearchNext(0); });
-        if (textoBusca != palabra && p.ModWp8.BuscaPalabraCompleta == 0 &&
-            textoBusca.size() > MaxLonxitudeSenEstender) {
-            SeleccionarPalabraEnteira(seguir, wp, palabra, atopada);
-        }
+        SeleccionarPalabraLida(seguir, wp, palabra, textoBusca, atopada);
         seguir([&] { wp.quit(); });
         seguir([&] { form.Text1PActual->setText(palabra); });
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {

@@ -14,7 +14,8 @@ int32_t LocalizarSeparadorWp8(const QString& token);
 void CorrixirWp8(Programa& p, Form1& form);
 
 // The text to search for a word, and whether to search it as a whole word: a
-// hyphenated word is searched by its part before the first hyphen, also
-// inside longer words; any other word as it is, whole when the reader took it
-// whole (BuscaPalabraCompleta).
+// hyphenated word is searched by its part before the first hyphen (or whole,
+// when it begins with one), also inside longer words; any other word as it
+// is, whole when the reader took it whole (BuscaPalabraCompleta). The driver
+// then passes over what is not the word read, and selects the word whole.
 int16_t ObterTextoBuscaWp8(const Programa& p, const QString& palabra, QString& textoBusca);

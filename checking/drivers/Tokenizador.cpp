@@ -3,6 +3,8 @@
 #include "platform/Ansi.h"
 #include "platform/CadeasVb.h"
 #include "platform/ErroExecucion.h"
+#include "platform/procesador/Documento.h"
+#include "suggestions/ModHeuristicas.h"
 
 namespace {
 
@@ -53,6 +55,78 @@ bool EInicioPalabra(QChar c) {
 
 bool ESeparador(QChar c, CopiaTokenizador copia) {
     return ESeparadorAnsi(c, copia == CopiaTokenizador::Wp8);
+}
+
+namespace {
+
+const QChar kGuion = QLatin1Char('-');
+
+// The reader begins a word at a word-start character when the characters
+// before it that its scan passes over (those of neither class) follow the
+// text's start, a blank or a separator: after a separator the reader goes on
+// with the rest of the token, and after a blank with the next token.
+bool ComezaPalabra(const CaracterEn& caracter, qsizetype inicio, CopiaTokenizador copia) {
+    if (!EInicioPalabra(caracter(inicio))) {
+        return false;
+    }
+    qsizetype antes = inicio - 1;
+    while (antes >= 0 && !EInicioPalabra(caracter(antes)) && !ESeparador(caracter(antes), copia)) {
+        --antes;
+    }
+    return antes < 0 || ESeparador(caracter(antes), copia);
+}
+
+// Whether the reader gives the word from inicio to fin (fin excluded): it
+// begins there, holds no separator, and a separator (a blank is one) or the
+// end of the text follows it.
+bool EPalabraLida(const CaracterEn& caracter, qsizetype lonxitude, qsizetype inicio, qsizetype fin,
+                  CopiaTokenizador copia) {
+    if (inicio < 0 || fin > lonxitude || inicio >= fin || !ComezaPalabra(caracter, inicio, copia)) {
+        return false;
+    }
+    for (qsizetype i = inicio; i < fin; ++i) {
+        if (ESeparador(caracter(i), copia)) {
+            return false;
+        }
+    }
+    return fin == lonxitude || ESeparador(caracter(fin), copia);
+}
+
+}  // namespace
+
+bool EPalabraEnteira(const CaracterEn& caracter, qsizetype lonxitude, qsizetype inicio,
+                     qsizetype fin, CopiaTokenizador copia) {
+    if (inicio < 0 || fin > lonxitude || inicio >= fin) {
+        return false;
+    }
+    // The word read may hold one hyphen more on each side, trimmed off by the
+    // driver before it was shown.
+    const qsizetype inicioLido = inicio > 0 && caracter(inicio - 1) == kGuion ? inicio - 1 : inicio;
+    const qsizetype finLido = fin < lonxitude && caracter(fin) == kGuion ? fin + 1 : fin;
+    for (qsizetype a = inicioLido; a <= inicio; ++a) {
+        for (qsizetype b = fin; b <= finLido; ++b) {
+            if (!EPalabraLida(caracter, lonxitude, a, b, copia)) {
+                continue;
+            }
+            QString palabra;
+            palabra.reserve(b - a);
+            for (qsizetype i = a; i < b; ++i) {
+                palabra.append(caracter(i));
+            }
+            const qsizetype quitadoAntes = palabra.startsWith(kGuion) ? 1 : 0;
+            QuitarGuionsExtremos(palabra);
+            if (a + quitadoAntes == inicio && inicio + palabra.size() == fin) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool EPalabraEnteira(const Documento& documento, Rango rango, CopiaTokenizador copia) {
+    return EPalabraEnteira(
+        [&documento](qsizetype posicion) { return documento.Caracter(static_cast<int>(posicion)); },
+        documento.Lonxitude(), rango.Inicio, rango.Fin, copia);
 }
 
 void PorTextoRestante(Programa& p, const QString& copia) {

@@ -15,7 +15,11 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <limits>
+
+class Documento;
+struct Rango;
 
 constexpr int32_t SenPosicion = std::numeric_limits<int32_t>::max();
 // First position at which a line break may end a chunk.
@@ -25,6 +29,21 @@ enum class CopiaTokenizador { Wp8, Word95 };
 
 bool EInicioPalabra(QChar c);
 bool ESeparador(QChar c, CopiaTokenizador copia);
+
+// The character at a position (0 <= posicion < the text's length) of a text
+// read where it stands, without copying it.
+using CaracterEn = std::function<QChar(qsizetype posicion)>;
+
+// Whether the characters from inicio to fin (not included) of a text of
+// `lonxitude` characters are a word just as the reader of `copia` gives it
+// there, with the edge hyphens the drivers trim (QuitarGuionsExtremos) left
+// out: the same start and the same end. A part of a longer word is not one:
+// "cantá" of "cantá-la", "sistem" of "sistema", "cassa" of "xŁcassa" (a
+// character outside Windows-1252 separates nothing). Every find of the
+// drivers, and the dialog before a change, ask it of what they select.
+bool EPalabraEnteira(const CaracterEn& caracter, qsizetype lonxitude, qsizetype inicio,
+                     qsizetype fin, CopiaTokenizador copia);
+bool EPalabraEnteira(const Documento& documento, Rango rango, CopiaTokenizador copia);
 
 // Sets the text to check: the copied text, then a blank and MarcaFinTexto. The
 // copy's own characters 0, 5 and 7 become blanks: 5 and 7 would read as the

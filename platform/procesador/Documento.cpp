@@ -177,6 +177,12 @@ QString Documento::TextoDe(Rango rango) const {
     return Texto().mid(rango.Inicio, rango.Lonxitude());
 }
 
+QChar Documento::Caracter(int posicion) const {
+    Q_ASSERT(0 <= posicion && posicion < Lonxitude());
+    const qsizetype oco = cabeza_.size();
+    return posicion < oco ? cabeza_[posicion] : cola_[posicion - oco];
+}
+
 std::optional<Rango> Documento::BuscarDesdeSeleccion(const Busca& busca) const {
     if (!busca.Adiante) {
         return Buscar(Texto(), busca, seleccion_.Fin, seleccion_);

@@ -101,6 +101,10 @@ class Documento : public QObject {
     int Lonxitude() const { return static_cast<int>(cabeza_.size() + cola_.size()); }
     Rango Seleccion() const { return seleccion_; }
     QString TextoDe(Rango rango) const;
+    // One character (0 <= posicion < Lonxitude()), read where the text stands:
+    // unlike Texto(), it never joins the parts, so reading around the changes
+    // of a long action costs nothing.
+    QChar Caracter(int posicion) const;
 
     // Where a Word find from the selection lands, as a user's "find next": forwards
     // the first occurrence that starts at or after the selection's start and is not

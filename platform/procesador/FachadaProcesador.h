@@ -27,6 +27,11 @@ class FachadaProcesador {
     const QStringList& Chamadas() const { return chamadas_; }
     void BaleirarChamadas() { chamadas_.clear(); }
 
+    // The document as it stands, read-only and unlogged: the checker reads the
+    // characters around what a find selected, as the word processors let a
+    // macro read the text at a position. Every change goes through the calls.
+    const Documento& DocumentoAberto() const { return documento_; }
+
   protected:
     FachadaProcesador(Documento& documento, Servizos& servizos);
     ~FachadaProcesador() = default;

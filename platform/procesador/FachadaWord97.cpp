@@ -4,6 +4,7 @@
 #include "platform/procesador/Documento.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -11,21 +12,6 @@ const QString kFind = QStringLiteral("selection.find.");
 
 QString Nomeado(const char* nome, const QString& valor) {
     return QLatin1String(nome) + QStringLiteral(":=") + valor;
-}
-
-// The new text in the capitals of the text found. Capitals it took from the
-// word it replaces ("Tranqulia" → "Tranquila") are given up where the text found
-// has none, as the user wrote them for that one occurrence.
-QString TextoDoCambio(const QString& cambio, const QString& buscado, const QString& atopado) {
-    const PatronMaiusculas patron = PatronMaiusculasDe(atopado);
-    const PatronMaiusculas patronCambio = PatronMaiusculasDe(cambio);
-    if (patron != PatronMaiusculas::ComoEsta || atopado != atopado.toLower() ||
-        patronCambio == PatronMaiusculas::ComoEsta || patronCambio != PatronMaiusculasDe(buscado)) {
-        return ConMaiusculas(cambio, patron);
-    }
-    return patronCambio == PatronMaiusculas::TodasMaiusculas
-               ? cambio.toLower()
-               : cambio.left(1).toLower() + cambio.mid(1);
 }
 
 }  // namespace
@@ -110,9 +96,10 @@ bool FindWord97::Execute(const ArgumentosExecute& argumentos) {
     if (argumentos.Replace.value_or(wdReplaceNone) == wdReplaceOne) {
         // Without match case the text found may be written in any case; the
         // new text keeps its capitals, as a user's replace does.
-        const QString novo =
-            matchCase_ ? replacement_.texto_
-                       : TextoDoCambio(replacement_.texto_, texto_, documento.TextoDe(*atopado));
+        const QString novo = matchCase_
+                                 ? replacement_.texto_
+                                 : ConMaiusculas(replacement_.texto_,
+                                                 PatronMaiusculasDe(documento.TextoDe(*atopado)));
         documento.Substituir(
             *atopado, novo,
             Rango{atopado->Inicio, atopado->Inicio + static_cast<int>(novo.size())});
@@ -171,6 +158,14 @@ void SelectionWord97::Collapse(WdCollapseDirection Direction) {
     const Rango seleccion = word_.documento_.Seleccion();
     const int punto = Direction == wdCollapseEnd ? seleccion.Fin : seleccion.Inicio;
     word_.documento_.Seleccionar({punto, punto});
+}
+
+void SelectionWord97::SetRange(int Start, int End) {
+    word_.Chamada(QStringLiteral("selection.SetRange Start:=") + Literal(Start) +
+                  QStringLiteral(", End:=") + Literal(End));
+    const Rango rango =
+        DentroDoTexto({std::min(Start, End), std::max(Start, End)}, word_.documento_);
+    word_.documento_.Seleccionar({std::max(rango.Inicio, 0), std::max(rango.Fin, 0)});
 }
 
 RangeWord97 SelectionWord97::Range() {

@@ -14,6 +14,8 @@
 // |                                 |                  | document                   |            |
 // | selection.Collapse Direction:=n |                  | 1: cursor at its start;    |            |
 // |                                 |                  | 0: cursor at its end       |            |
+// | selection.SetRange Start:=n,    |                  | from Start to End (kept    |            |
+// |   End:=n                        |                  | inside the document)       |            |
 // | selection.Range.Text = r        | selection -> r   | covers r                   |            |
 // | selection.find.ClearFormatting  | (a plain text has no formatting to clear)     |            |
 // | selection.find.Text = w,        | the find's settings, kept for the run; at the |            |
@@ -135,6 +137,7 @@ class SelectionWord97 {
     void HomeKey(WdUnits Unit);
     void MoveEnd(WdUnits Unit);
     void Collapse(WdCollapseDirection Direction);
+    void SetRange(int Start, int End);
     RangeWord97 Range();
     FindWord97& find() { return find_; }
 

@@ -110,7 +110,9 @@ TEST_F(Correccion, CambiarSempreDaOParAoCorrectorESegueSenParar) {
     form_->Text1Cambiar->setText("Fogar");
     form_->Bot1CambiarTodas->click();
     EXPECT_EQ(Mensaxes(), QList<MensaxeMostrada>{kFinDocumento});
-    EXPECT_EQ(proba_.Documento->Bytes(), "Fogar, Fogar e Fogar.");
+    // The later ones each in their own capitals: the first capital came from
+    // the word stopped on.
+    EXPECT_EQ(proba_.Documento->Bytes(), "Fogar, fogar e Fogar.");
     QString casa = "cassa";
     EXPECT_EQ(p().Corrector.SpellSuggestChar(casa), "Fogar");
 }

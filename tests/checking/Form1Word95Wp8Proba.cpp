@@ -157,18 +157,19 @@ TEST_F(CorreccionPropia, WordPerfectDocumentoEnteiro) {
     EXPECT_EQ(proba_.Servizos.Pitidos, 1);
 
     // A hyphenated word: its part before the hyphen, inside words too, then
-    // the whole word around it.
+    // the whole word, searched from where that part was found.
     form_->Bot1Seguir->click();
     EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "cantá")", "SearchCaseSensitive 1",
-                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "selectword",
-                                       "EnvSelectedText", "quit"}));
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "PosBlockBeg",
+                                       R"(SearchString "cantá-lo")", "SearchNext 0", "quit"}));
     EsperarParado("cantá-lo", "cantá-lo");
 
-    // Three characters or fewer before the hyphen: not extended.
+    // Three characters or fewer before the hyphen: the whole word all the same.
     form_->Bot1Seguir->click();
     EXPECT_EQ(Chamadas(), (QStringList{R"(SearchString "xé")", "SearchCaseSensitive 1",
-                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "quit"}));
-    EsperarParado("xé-lo", "xé");
+                                       "SearchFindWholeWordsOnly 0", "SearchNext 0", "PosBlockBeg",
+                                       R"(SearchString "xé-lo")", "SearchNext 0", "quit"}));
+    EsperarParado("xé-lo", "xé-lo");
 
     // Cut at the apostrophe: searched without the whole-word option.
     form_->Bot1Seguir->click();
@@ -271,8 +272,8 @@ TEST_P(AmbosProcesadores, AMensaxeDeFinNaOrdeDoProcesador) {
 }
 
 // A hyphenated word is searched by its part before the hyphen, inside longer
-// words too; over 3 characters it is extended to the whole word, and the
-// search goes on while that word is not the one stopped on.
+// words too; the search goes on while what it finds does not begin the word
+// stopped on, which is then selected whole.
 struct CasoGuion {
     const char* Nome;
     QByteArray Texto;
@@ -291,20 +292,22 @@ class GuionWordPerfect : public CorreccionPropia,
 
 // clang-format off
 const CasoGuion kCasosGuion[] = {
-    {"TresLetrasSenEstender", "Non fxé-lo.", "fxé-lo", "fxé", {4, 7},
+    {"TresLetrasTamenEnteira", "Non fxé-lo.", "fxé-lo", "fxé-lo", {4, 10},
      {R"(SearchString "fxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
-      "SearchNext 0", "quit"}},
-    {"CatroLetrasEstendida", "Non fxxé-lo.", "fxxé-lo", "fxxé-lo", {4, 11},
+      "SearchNext 0", "PosBlockBeg", R"(SearchString "fxé-lo")", "SearchNext 0", "quit"}},
+    {"CatroLetrasEnteira", "Non fxxé-lo.", "fxxé-lo", "fxxé-lo", {4, 11},
      {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
-      "SearchNext 0", "selectword", "EnvSelectedText", "quit"}},
+      "SearchNext 0", "PosBlockBeg", R"(SearchString "fxxé-lo")", "SearchNext 0", "quit"}},
     {"PasaAPalabraMaisLonga", "Nós cantábamos e cantá-lo.", "cantá-lo", "cantá-lo", {17, 25},
      {R"(SearchString "cantá")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
-      "SearchNext 0", "selectword", "EnvSelectedText", "SearchNext 0", "selectword",
-      "EnvSelectedText", "quit"}},
+      "SearchNext 0", "SearchNext 0", "PosBlockBeg", R"(SearchString "cantá-lo")",
+      "SearchNext 0", "quit"}},
     {"GuionNoBordoFora", "Non -fxxé-lo.", "fxxé-lo", "fxxé-lo", {5, 12},
      {R"(SearchString "fxxé")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
-      "SearchNext 0", "selectword", "EnvSelectedText", "PosBlockBeg",
-      R"(SearchString "fxxé-lo")", "SearchNext 0", "quit"}},
+      "SearchNext 0", "PosBlockBeg", R"(SearchString "fxxé-lo")", "SearchNext 0", "quit"}},
+    {"ComezaCunGuion", "Non --dixco-- a.", "-dixco--", "-dixco--", {5, 13},
+     {R"(SearchString "-dixco--")", "SearchCaseSensitive 1", "SearchFindWholeWordsOnly 0",
+      "SearchNext 0", "quit"}},
 };
 // clang-format on
 

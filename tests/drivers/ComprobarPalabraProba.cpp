@@ -105,7 +105,9 @@ TEST_F(Veredicto, PalabraDaListaDeCambiosGardaAsSuasMaiusculas) {
         {"1", "Tranqulia tarde.", "Tranqulia", "tranquila", "Tranquila tarde."},
         {"1", "UNHA TRANQULIA TARDE.", "TRANQULIA", "tranquila", "UNHA TRANQUILA TARDE."},
         {"1", "Unha tRANQULIA tarde.", "tRANQULIA", "tranquila", "Unha tranquila tarde."},
-        {"1", "Unha tranqulia tarde.", "tranqulia", "Tranquila", "Unha Tranquila tarde."},
+        // The first capital came from the word stopped on: not this one's.
+        {"1", "Unha tranqulia tarde.", "tranqulia", "Tranquila", "Unha tranquila tarde."},
+        {"1", "Unha Tranqulia tarde.", "Tranqulia", "TRANQUILA", "Unha Tranquila tarde."},
         {"1", "O ÁRBOL GRANDE.", "ÁRBOL", "árbore", "O ÁRBORE GRANDE."},
         {"2", "Tranqulia tarde.", "Tranqulia", "tranquila", "Tranqulia tarde."},
         {"0", "UNHA TRANQULIA TARDE.", "TRANQULIA", "tranquila", "UNHA TRANQULIA TARDE."},
@@ -131,6 +133,38 @@ TEST_F(Veredicto, DicionarioExternoActivo) {
     AbrirDicExternos(p());
     for (QString palabra : {"Aplicativo", "enderezo"}) {
         EXPECT_TRUE(ComprobarPalabra(p(), palabra)) << palabra.toStdString();
+    }
+}
+
+// What "Cambiar sempre" writes into a later occurrence, by the capitals of the
+// word it was given on.
+TEST(TextoDoCambio, CadaOcorrenciaNasSuasMaiusculas) {
+    using enum PatronMaiusculas;
+    const struct {
+        const char* Cambio;
+        PatronMaiusculas Parada;
+        const char* Ocorrencia;
+        const char* Escrito;
+    } casos[] = {
+        {"Tranquila", PrimeiraMaiuscula, "tranqulia", "tranquila"},
+        {"Tranquila", PrimeiraMaiuscula, "Tranqulia", "Tranquila"},
+        {"Tranquila", PrimeiraMaiuscula, "TRANQULIA", "TRANQUILA"},
+        {"TRANQUILA", TodasMaiusculas, "Tranqulia", "Tranquila"},
+        {"TRANQUILA", TodasMaiusculas, "tranqulia", "tranquila"},
+        {"tranquila", TodasMaiusculas, "Tranqulia", "Tranquila"},
+        {"tranquila", ComoEsta, "tRANQULIA", "tranquila"},
+        // Capitals the user gave that the word stopped on had not stay.
+        {"Vigo", ComoEsta, "vigo", "Vigo"},
+        {"Vigo", ComoEsta, "VIGO", "VIGO"},
+        {"UID (identificador)", TodasMaiusculas, "UID", "UID (identificador)"},
+        {"UID (identificador)", TodasMaiusculas, "uid", "UID (identificador)"},
+        {"aprox.", ComoEsta, "Aprox", "Aprox."},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(
+            TextoDoCambio(QString::fromUtf8(c.Cambio), c.Parada, QString::fromUtf8(c.Ocorrencia)),
+            QString::fromUtf8(c.Escrito))
+            << c.Cambio << " " << c.Ocorrencia;
     }
 }
 

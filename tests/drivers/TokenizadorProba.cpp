@@ -2,6 +2,7 @@
 #include "checking/drivers/ModWp8.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/Ansi.h"
+#include "suggestions/ModHeuristicas.h"
 
 #include "ImprimirQt.h"
 
@@ -259,3 +260,98 @@ TEST(LecturaLineal, OAnacoConsumeseNoSitio) {
 }
 
 }  // namespace
+
+// -- Whether a range of a document is a word as the reader reads it ---------
+
+struct CasoPalabraEnteira {
+    QString Marcado;  // the text with the range between "[" and "]"
+    bool Word;        // by the Word copy's classes
+    bool Wp8;         // by the WordPerfect copy's
+};
+
+// clang-format off
+const CasoPalabraEnteira kCasosPalabraEnteira[] = {
+    {"[cassa]", true, true},
+    {"unha [cassa] boa", true, true},
+    {"unha [cassa].", true, true},
+    {"unha,[cassa],", true, true},
+    {"Hai que [cantá]-la.", false, false},
+    {"Hai que cantá-[la].", false, false},
+    {"Hai que [cantá-la].", true, true},
+    {"o [sistem]a", false, false},
+    {"o s[istema]", false, false},
+    // The hyphens the drivers trim, and only those.
+    {"Velaquí -[-dixco--] a", true, true},
+    {"Velaquí [--dixco--] a", false, false},
+    {"Nós -[cantá-lo] e", true, true},
+    {"Nós -[fxxé-lo-] e", true, true},
+    {"Nós [casa]- e", true, true},
+    {"Nós [casa-] e", false, false},
+    {"Nós l'-[cantá-lle] e", true, true},
+    // Quotes and apostrophes end a word.
+    {"Nós '[cantá-lle]' e", true, true},
+    {"Nós ‘[cantá-lle]’ e", true, true},
+    {"[qz]'auga", true, true},
+    {"qz'[auga]", true, true},
+    // A character outside Windows-1252 is skipped before a word and held inside one.
+    {"O Ł[cassa] e", true, true},
+    {"O xŁ[cassa] e", false, false},
+    {"O [xŁcassa] e", true, true},
+    {"O [kaś]sa e", false, false},
+    // The at sign ends a word only in the WordPerfect copy.
+    {"[correo]@vigo", false, true},
+    {"correo@[vigo]", false, true},
+    {"[correo@vigo]", true, false},
+    // O with stroke starts a word and separates it too.
+    {"Ø[casa]", true, true},
+    {"casa[Øcasa]", false, false},
+    {"[]casa", false, false},
+};
+// clang-format on
+
+TEST(EPalabraEnteira, TaboaDeRangos) {
+    for (const CasoPalabraEnteira& c : kCasosPalabraEnteira) {
+        const qsizetype inicio = c.Marcado.indexOf('[');
+        const qsizetype fin = c.Marcado.indexOf(']') - 1;
+        QString texto = c.Marcado;
+        texto.remove('[').remove(']');
+        const auto caracter = [&texto](qsizetype i) { return texto[i]; };
+        EXPECT_EQ(EPalabraEnteira(caracter, texto.size(), inicio, fin, CopiaTokenizador::Word95),
+                  c.Word)
+            << c.Marcado.toStdString();
+        EXPECT_EQ(EPalabraEnteira(caracter, texto.size(), inicio, fin, CopiaTokenizador::Wp8),
+                  c.Wp8)
+            << c.Marcado.toStdString();
+    }
+}
+
+// Every word the reader gives stands where the test finds it whole: the two
+// agree over texts of every character class.
+TEST(EPalabraEnteira, CadaPalabraLidaEEnteira) {
+    const QStringList textos = {"Hai que cantá-la. Despois cantá.",
+                                "Velaquí --dixco-- a cassa, e --dixco.",
+                                "Nós 'cantá-lle', ‘cantá-lle’ e l'-cantá-lle.",
+                                "O xŁcassa e Łcassa; kaśsa.",
+                                "correo@vigo.gal Øcasa casaØ 12,5 -casa- --casa",
+                                "a\tb\r\nc·d²e ºf"};
+    for (const CopiaTokenizador copia : {CopiaTokenizador::Word95, CopiaTokenizador::Wp8}) {
+        for (const QString& texto : textos) {
+            Programa p;
+            ComezarTexto(p, texto);
+            qsizetype desde = 0;
+            for (QString palabra : LerTodas(p, copia)) {
+                QuitarGuionsExtremos(palabra);
+                if (palabra.isEmpty()) {
+                    continue;
+                }
+                const qsizetype inicio = texto.indexOf(palabra, desde);
+                ASSERT_GE(inicio, 0) << palabra.toStdString();
+                const auto caracter = [&texto](qsizetype i) { return texto[i]; };
+                EXPECT_TRUE(
+                    EPalabraEnteira(caracter, texto.size(), inicio, inicio + palabra.size(), copia))
+                    << texto.toStdString() << ": " << palabra.toStdString();
+                desde = inicio + palabra.size();
+            }
+        }
+    }
+}

@@ -593,9 +593,10 @@ TEST(MaiusculasWord97, ONovoTextoLevaAsMaiusculasDoAtopado) {
         {"ÉPOCA2", "época", false, "Época"},
         {"Tranqulia", "tranquila", true, "tranquila"},
         {"TRANQULIA", "tranquila", true, "tranquila"},
-        // The capitals the user gave the word stopped on stay with it.
-        {"tranqulia", "Tranquila", false, "tranquila", "Tranqulia"},
-        {"tranqulia", "TRANQUILA", false, "tranquila", "TRANQULIA"},
+        // Only the text found gives its capitals, whatever the text searched
+        // for: a word processor's replace knows nothing of the word stopped on.
+        {"tranqulia", "Tranquila", false, "Tranquila", "Tranqulia"},
+        {"tranqulia", "TRANQUILA", false, "TRANQUILA", "TRANQULIA"},
         {"tranqulia", "Tranquila", false, "Tranquila", "TRANQULIA"},
         {"Tranqulia", "TRANQUILA", false, "TRANQUILA", "TRANQULIA"},
         {"tRANQULIA", "Tranquila", false, "Tranquila", "Tranqulia"},
