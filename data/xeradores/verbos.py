@@ -18,20 +18,34 @@ import verbos_paradigmas as P
 from verbos_acentos import acentuar, con_acento_en, sen_acentos, tonica, VOGAIS
 from verbos_dubidas import DESINENCIAS_DUBIDOSAS, RAICES_DUBIDOSAS
 
-# Clitics and clusters of clitics, as written after the verb.
-CLITICOS_SIMPLES = ["me", "te", "che", "lle", "nos", "vos", "lles", "se", "o", "a", "os", "as"]
-CLITICOS_COMBINADOS = [
-    d + a
-    for d in ("m", "ch", "ll", "nol", "vol", "llel")
-    for a in ("o", "a", "os", "as")
-] + ["se" + d for d in ("me", "che", "lle", "nos", "vos", "lles")]
-CLITICOS = CLITICOS_SIMPLES + CLITICOS_COMBINADOS
+# Clitics and clusters of clitics, as written after the verb, with the
+# pronouns each is made of.
 OBXECTO_DIRECTO = ("o", "a", "os", "as")
+PRONOMES_DO_CLITICO = OrderedDict(
+    [(c, (c,)) for c in ("me", "te", "che", "lle", "nos", "vos", "lles", "se") + OBXECTO_DIRECTO]
+    + [(d + a, (indirecto, a))
+       for d, indirecto in (("m", "me"), ("ch", "che"), ("ll", "lle"), ("nol", "nos"),
+                            ("vol", "vos"), ("llel", "lles"))
+       for a in OBXECTO_DIRECTO]
+    + [("se" + d, ("se", d)) for d in ("me", "che", "lle", "nos", "vos", "lles")])
+CLITICOS = list(PRONOMES_DO_CLITICO)
 
 # Verb type letters ("categoria" of roots, "tipoverbo" of endings).
 TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
-CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL}
+# The neuter attribute o of a copulative verb (éo, paréceo). Its roots carry
+# the letter on a row of their own (see filas_copulativas).
+COPULATIVO = "c"
+ORDE_DOS_TIPOS = TRANSITIVO + INTRANSITIVO + PRONOMINAL + COPULATIVO
+CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL,
+              "copulativa": COPULATIVO}
+# The dictionary tags only ser and estar copulative.
+COPULATIVOS_SEN_ETIQUETA = {"parecer"}
 TIPO_CALQUERA = "tip"
+# Pronouns that a verb without a transitive reading takes: the indirect
+# objects and se (vívese, morréuselle). te is only a direct object or a
+# reflexive (the indirect one is che).
+PRONOMES_SEN_OBXECTO = ("me", "che", "lle", "nos", "vos", "lles", "se")
+REFLEXIVO_DA_PERSOA = {1: "me", 2: "te", 3: "se", 4: "nos", 5: "vos", 6: "se"}
 # The endings of the older spelling with a hyphen (cantá-lo): no category holds
 # this letter, so they agree only when the hyphen was written.
 TIPO_CON_GUION = "g"
@@ -99,14 +113,14 @@ def engadir_cliticos(forma, clitico):
 
 def acento_diacritico(forma):
     """A form whose written accent tells it from another word (dá and da, pór
-    and por, estás and estas, vén and ven), which it keeps before a clitic, as
+    and por, estás and estas, sé and se, vén and ven), which it keeps before a clitic, as
     do the compounds of vir (advénme); those of ter and poñer write theirs by
     the general rule (contenme, composme), and those of ver too (entrevesme)."""
-    return forma in ("dá", "dás", "estás", "pór") or (
+    return forma in ("dá", "dás", "estás", "pór", "sé") or (
         forma.endswith(("vén", "vés")) and not forma.endswith(("evén", "evés")))
 
 
-REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
+REFLEXIVOS = {persoa: p for persoa, p in REFLEXIVO_DA_PERSOA.items() if p != "se"}
 
 
 def reflexivo_da_persoa(clitico, persoa):
@@ -117,6 +131,36 @@ def reflexivo_da_persoa(clitico, persoa):
     if clitico.startswith("se"):
         return persoa not in (3, 6)
     return persoa in REFLEXIVOS and clitico == REFLEXIVOS[persoa]
+
+
+def reflexivos(tempo, persoa):
+    """The reflexive pronouns of a pronominal verb after this tense and person:
+    any after the infinitive without person and the gerund (queixarme,
+    queixándose); te also after the present P3, which stands for the
+    imperative P2 (quéixate: see triplas)."""
+    if tempo in (P.INFINITIVO, P.XERUNDIO) and persoa in (1, 3):
+        return set(REFLEXIVO_DA_PERSOA.values())
+    if tempo == P.PRESENTE and persoa == 3:
+        return {"se", "te"}
+    return {REFLEXIVO_DA_PERSOA[persoa]}
+
+
+def tipo_do_clitico(clitico, tempo, persoa):
+    """The verb types ("tipoverbo") that take the clitic after this tense and
+    person, from what each of its pronouns can be: a transitive verb takes
+    any; one without a transitive reading only pronouns that are no direct
+    object; a pronominal one its reflexive in the verb's person first, which
+    others may follow (queixóuselle); a copulative one the neuter o."""
+    pronomes = PRONOMES_DO_CLITICO[clitico]
+    tipo = TRANSITIVO
+    if all(p in PRONOMES_SEN_OBXECTO for p in pronomes):
+        tipo += INTRANSITIVO
+    if pronomes[0] in reflexivos(tempo, persoa) and all(
+            p in PRONOMES_SEN_OBXECTO for p in pronomes[1:]):
+        tipo += PRONOMINAL
+    if pronomes == ("o",):
+        tipo += COPULATIVO
+    return tipo
 
 
 def forma_antiga(forma, clitico):
@@ -162,10 +206,14 @@ def persoas_das_bandeiras(ruta_aff):
 def categorias_do_uso(campos):
     """The category letters of the "ts:" tags of one entry. A tag joins its
     words with "_" (impersoal_intransitiva, irregular_transitiva); only whole
-    words count, since "intransitiva" ends with "transitiva". The tags that
-    name no use (auxiliar, copulativa) give no letter."""
+    words count, since "intransitiva" ends with "transitiva". The tag that
+    names no use (auxiliar) gives no letter."""
     return {CATEGORIAS[nome] for c in campos if c.startswith("ts:")
             for nome in c[3:].split("_") if nome in CATEGORIAS}
+
+
+def ordenar_tipos(letras):
+    return "".join(c for c in ORDE_DOS_TIPOS if c in letras)
 
 
 def ler_dicionario(ruta):
@@ -179,7 +227,11 @@ def ler_dicionario(ruta):
             infinitivo = campos[0].split("/")[0]
             if not infinitivo.isalpha() or not infinitivo.islower() or "st:" in liña:
                 continue
-            categoria = "".join(sorted(categorias_do_uso(campos), key="tip".index)) or TRANSITIVO
+            usos = categorias_do_uso(campos)
+            if infinitivo in COPULATIVOS_SEN_ETIQUETA:
+                usos.add(COPULATIVO)
+            # A verb without a tag of its use takes an object.
+            categoria = ordenar_tipos(usos) if usos - {COPULATIVO} else TRANSITIVO
             alternativas = [c[3:] for c in campos if c.startswith("al:")]
             defectivo = any(c.startswith("ts:defectivo") for c in campos)
             bandeiras = campos[0].split("/")[1].split(",") if "/" in campos[0] else []
@@ -188,7 +240,7 @@ def ler_dicionario(ruta):
                 c.startswith("ts:impersoal") for c in campos)
             if infinitivo in verbos:
                 v = verbos[infinitivo]
-                v.categoria = "".join(sorted(set(v.categoria + categoria), key="tip".index))
+                v.categoria = ordenar_tipos(v.categoria + categoria)
                 v.alternativas += alternativas
                 v.terceira = v.terceira and terceira
                 v.defectivo = v.defectivo or defectivo
@@ -253,7 +305,7 @@ def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo, simple
             forma = engadir_cliticos(raiz_modelo + desinencia, clitico)
             if forma is None:
                 continue
-            tipo = TRANSITIVO if any(clitico.endswith(a) for a in OBXECTO_DIRECTO) else TIPO_CALQUERA
+            tipo = tipo_do_clitico(clitico, tempo, persoa)
             resto = forma[len(raiz_modelo):]
             # The root is stressed when it takes the accent or has it (í-alle).
             acento_raiz = forma[: len(raiz_modelo)] != raiz_modelo or any(
@@ -587,9 +639,28 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
-    taboas.raices = raices_acentuadas_con_guion(
-        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas)
+    taboas.raices = filas_copulativas(raices_acentuadas_con_guion(
+        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas))
     return taboas, omitidos
+
+
+def filas_copulativas(raices):
+    """A copulative verb takes the neuter o (paréceo). In its category that
+    letter would change what the agreement rules ask of a verb with no
+    transitive reading (exactly "i", "p" or "ip"), so a root of one without
+    a transitive reading gets a second row with the copulative letter alone,
+    which pairs only with the endings of that o and is judged there as a verb
+    with an object. A transitive verb takes the o already."""
+    filas = []
+    for raiz in raices:
+        categoria = raiz[2]
+        if COPULATIVO not in categoria:
+            filas.append(raiz)
+            continue
+        filas.append(raiz[:2] + (categoria.replace(COPULATIVO, ""),) + raiz[3:])
+        if TRANSITIVO not in categoria:
+            filas.append(raiz[:2] + (COPULATIVO,) + raiz[3:])
+    return filas
 
 
 def co_codigo_con_guion(raices, lecturas):
@@ -614,7 +685,7 @@ def unir_raices(raices):
         chave = (raiz, conx, clase)
         if chave in unidas:
             vella = unidas[chave]
-            letras = "".join(c for c in "tip" if c in vella[2] + categoria)
+            letras = ordenar_tipos(vella[2] + categoria)
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila
@@ -690,7 +761,7 @@ def filas_desinencias(taboas):
             terceiras = set(P.CLASE_TERCEIRA.values())
             clase = "".join(sorted({c for clase, _ in lecturas for c in clase if c not in terceiras}
                                    | {c for c in clase_atona if c in terceiras}))
-            tipos = "".join(c for c in "tip" if any(c in l[3] for _, l in lecturas))
+            tipos = ordenar_tipos({c for _, l in lecturas for c in l[3]})
             composicion = SIMPLE if any(l[0] == SEN_PRONOME for _, l in lecturas) else CON_CLITICO
             filas.append((texto, conx, AMBIGUA, atona[1], atona[2], tipos, composicion, clase))
             continue

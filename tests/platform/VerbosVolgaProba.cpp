@@ -223,7 +223,12 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
         if (conxugacion == "5" || conxugacion == "8") {
             EXPECT_EQ(t->Fields("clase").Value().Texto().size(), 1) << raiz.toStdString();
         }
-        EXPECT_FALSE(t->Fields("categoria").Value().Texto().isEmpty()) << raiz.toStdString();
+        const QString categoria = t->Fields("categoria").Value().Texto();
+        EXPECT_FALSE(categoria.isEmpty()) << raiz.toStdString();
+        // The copulative letter stands alone on a row of its own: the rules
+        // read a category of exactly "i", "p" or "ip" as one without an object.
+        EXPECT_TRUE(categoria == QStringLiteral("c") || !categoria.contains(QLatin1Char('c')))
+            << raiz.toStdString();
     }
     EXPECT_GT(filas, 8000);
 }
@@ -244,7 +249,9 @@ TEST(VerbosVolga, CadaDesinenciaTenCodigosDentroDosSeusRangos) {
         EXPECT_FALSE(t->Fields("clase").Value().Texto().isEmpty()) << forma.toStdString();
         tipos.insert(t->Fields("tipoverbo").Value().Texto());
     }
-    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tip"}));
+    // Each clitic's uses: any verb with an object; no direct object nor te
+    // (i); the reflexive of the person first (p); the neuter o (c).
+    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tc", "ti", "tip", "tp"}));
     EXPECT_GT(filas, 40000);
 }
 

@@ -147,7 +147,6 @@ TEST_F(VeredictoVerbos, IntransitivosSenObxectoDirecto) {
         {"quedámolos", false, Paso::FormaVerbal},
         {"queixábamos", false, Paso::FormaVerbal},
         {"atrevémolo", false, Paso::FormaVerbal},
-        {"queixáballe", true, Paso::FormaVerbal},
         {"cantábamos", true, Paso::Corrector},
         {"acabámolo", true, Paso::Corrector},
     });
@@ -171,7 +170,77 @@ TEST_F(VeredictoVerbos, AcentoDasRaicesIrregularesEDeHiato) {
         {"imosme", false, Paso::FormaVerbal},      {"írme", false, Paso::FormaVerbal},
         {"ímosme", true, Paso::Corrector},         {"índome", true, Paso::Corrector},
         {"caínlle", true, Paso::FormaVerbal},      {"abstraínte", true, Paso::FormaVerbal},
-        {"abalocarame", true, Paso::FormaVerbal},
+    });
+}
+
+// The regression of the clitics typed by their last letters: nos and vos
+// are indirect objects on a verb without a transitive reading, and the
+// reflexive of the personal infinitive's own person on a pronominal one.
+TEST_F(VeredictoVerbos, NosEVosNoInfinitivoPersoalDosIntransitivos) {
+    Comprobar({
+        {"marchármonos", true, Paso::FormaVerbal},
+        {"quedármonos", true, Paso::FormaVerbal},
+        {"marchárdesvos", true, Paso::FormaVerbal},
+        {"quedárdesvos", true, Paso::FormaVerbal},
+        {"marchármolo", false, Paso::FormaVerbal},
+        {"quedárdesvolo", false, Paso::FormaVerbal},
+    });
+}
+
+// te is only a direct object or a reflexive: a verb without a transitive or
+// pronominal reading takes che as its indirect object, and me, nos, vos,
+// lle, lles as ever.
+TEST_F(VeredictoVerbos, TeSoNosVerbosTransitivosOuPronominais) {
+    Comprobar({
+        {"gústate", false, Paso::FormaVerbal},
+        {"morreute", false, Paso::FormaVerbal},
+        {"mórrente", false, Paso::FormaVerbal},
+        {"nácente", false, Paso::FormaVerbal},
+        {"sáente", false, Paso::FormaVerbal},
+        {"gústache", true, Paso::Corrector},
+        {"morreuche", true, Paso::Corrector},
+        {"mórrenche", true, Paso::Corrector},
+        {"nácenche", true, Paso::Corrector},
+        {"gústanos", true, Paso::Corrector},
+        {"pareceuvos", true, Paso::Corrector},
+    });
+}
+
+// A verb that is only pronominal takes its reflexive in the verb's person
+// first (se after a third person), which other clitics may follow.
+TEST_F(VeredictoVerbos, PronominaisCoReflexivoDaPersoa) {
+    Comprobar({
+        {"queixoume", false, Paso::FormaVerbal},
+        {"queixarame", false, Paso::FormaVerbal},
+        {"suicidáselle", false, Paso::FormaVerbal},
+        {"abalocarame", false, Paso::FormaVerbal},
+        {"queixáballe", false, Paso::FormaVerbal},
+        {"queixeime", true, Paso::Corrector},
+        {"queixóuselle", true, Paso::Corrector},
+        {"queixármonos", true, Paso::Corrector},
+        {"abalocarase", true, Paso::Corrector},
+        {"queixábaselle", true, Paso::Corrector},
+    });
+}
+
+// The neuter attribute o of a copulative verb.
+TEST_F(VeredictoVerbos, CopulativosCoNeutroO) {
+    Comprobar({
+        {"paréceo", true, Paso::FormaVerbal},
+        {"parecíao", true, Paso::FormaVerbal},
+        {"paréceos", false, Paso::FormaVerbal},
+        {"parecíaa", false, Paso::FormaVerbal},
+    });
+}
+
+// sé keeps its diacritic accent before a clitic, as dá and pór do.
+TEST_F(VeredictoVerbos, AcentoDiacriticoDeSeDianteDoClitico) {
+    Comprobar({
+        {"selle", false, Paso::FormaVerbal},
+        {"selles", false, Paso::FormaVerbal},
+        {"seche", false, Paso::FormaVerbal},
+        {"sélle", true, Paso::Corrector},
+        {"séche", true, Paso::FormaVerbal},
     });
 }
 
