@@ -32,7 +32,7 @@ CLITICOS = list(PRONOMES_DO_CLITICO)
 
 # Verb type letters ("categoria" of roots, "tipoverbo" of endings).
 TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
-# The neuter attribute o of a copulative verb (éo, paréceo). Its roots carry
+# The neuter attribute o of a copulative verb (sono, paréceo). Its roots carry
 # the letter on a row of their own (see filas_copulativas).
 COPULATIVO = "c"
 ORDE_DOS_TIPOS = TRANSITIVO + INTRANSITIVO + PRONOMINAL + COPULATIVO
