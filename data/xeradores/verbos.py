@@ -734,7 +734,11 @@ def filas_desinencias(taboas):
         antigas[chave[0]].extend((chave[1], clase, l) for clase, l in grupos.pop(chave))
     filas = []
     for (texto, conx, _), lecturas in grupos.items():
-        atonas = sorted(((c, l) for c, l in lecturas if not l[5]), key=lambda x: (x[1][2], x[1][1]))
+        # A plain form counts as written without an accent on its root,
+        # stressed or not (irmos, and ir + mos: irmos); the hiatus roots'
+        # accent (actúo) is the rules' business, not the row's.
+        atonas = sorted(((c, l) for c, l in lecturas if not l[5] or l[0] == SEN_PRONOME),
+                        key=lambda x: (x[1][2], x[1][1]))
         # The -ir rules ask a stressed root of an ambiguous subjunctive ending;
         # there the two readings stay apart, the plain one last (partamos).
         if atonas and len(atonas) < len(lecturas) and not (

@@ -186,9 +186,11 @@ TEST_F(VeredictoVerbos, InfinitivoPersoalDeIrCoClitico) {
         {"irme", true, Paso::Corrector},       {"ímosme", true, Paso::Corrector},
         {"imosme", false, Paso::FormaVerbal},  {"índome", true, Paso::Corrector},
         {"indome", false, Paso::FormaVerbal},  {"íalle", true, Paso::Corrector},
-        {"ialle", false, Paso::FormaVerbal},   {"íamos", false, Paso::FormaVerbal},
+        {"ialle", false, Paso::FormaVerbal},   {"íades", false, Paso::FormaVerbal},
         {"iamos", true, Paso::Corrector},      {"imos", true, Paso::Corrector},
-        {"ía", true, Paso::Corrector},         {"indo", true, Paso::Corrector},
+        {"ía", true, Paso::Corrector},         {"ímos", false, Paso::FormaVerbal},
+        {"írmos", false, Paso::FormaVerbal},   {"irmos", true, Paso::Corrector},
+        {"indo", true, Paso::Corrector},
     });
 }
 
