@@ -495,8 +495,9 @@ def formas_do_talo(prefixo, paradigma):
 
 def clases_irregulares(usos):
     """The stems of the irregular verbs, grouped by the set of endings they take.
-    usos: (prefix, model) pairs. Gives {(prefix, model): [(root, code, forms)]}
-    and the groups [(code, forms, representative root)]."""
+    usos: (prefix, model) pairs. Gives {(prefix, model): [(root, conjugation,
+    code, forms)]} and the groups [(conjugation, code, forms, representative
+    root, second code or None)]."""
     talos = OrderedDict()
     for prefixo, modelo in usos:
         for raiz, formas in formas_do_talo(prefixo, P.IRREGULARES[modelo]).items():
@@ -507,6 +508,7 @@ def clases_irregulares(usos):
     libres = {k: list(v) for k, v in P.CLASES_IRREXULARES.items()}
     por_uso = OrderedDict()
     lista = []
+    monosilabos = []
     for formas, chaves in grupos.items():
         talo = chaves[0][2]
         # Only the forms that take clitics count; the imperative P2 is the present P3.
@@ -536,20 +538,49 @@ def clases_irregulares(usos):
             else:
                 sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
             conx, codigo = P.CONX_IRREGULAR, libres[tipo].pop(0)
-        lista.append((conx, codigo, list(formas), talo))
+        lista.append((conx, codigo, list(formas), talo, None))
         for prefixo, modelo, raiz in chaves:
             por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
+        if conx == P.CONX_IRREGULAR and acento_segundo_o_clitico(talo, formas):
+            monosilabos.append((len(lista) - 1, chaves))
+    # Their second codes come last, so that no other stem's code changes.
+    for indice, chaves in monosilabos:
+        conx, codigo, formas, talo, _ = lista[indice]
+        tonico = codigo_libre(libres, ("presente", "mesturada"))
+        lista[indice] = (conx, codigo, formas, talo, tonico)
+        for prefixo, modelo, raiz in chaves:
+            por_uso[(prefixo, modelo)].append((raiz, conx, tonico, formas))
     return por_uso, lista
+
+
+def codigo_libre(libres, tipos):
+    for tipo in tipos:
+        if libres[tipo]:
+            return libres[tipo].pop(0)
+    sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
+
+
+def acento_segundo_o_clitico(talo, formas):
+    """A stem whose forms with clitics are one syllable stressed on it (fai,
+    fas, fan, hei, sei, desfai): a clitic of one syllable leaves them
+    paroxytones (faime, fasme), one of two makes them proparoxytones
+    (fáinolo, fánseme). No rule reads the clitic, so such a stem is two rows:
+    one with an unstressed code and its endings whose clitic leaves the stem
+    unwritten, one with a code of the present and those that write it."""
+    con_clitico = [(d, f) for t, _, d in formas if t in TEMPOS_CON_CLITICO
+                   for f in (engadir_cliticos(talo + d, c) for c in CLITICOS) if f is not None]
+    acentos = {any(c in "áéíóú" for c in f[: len(talo)]) for _, f in con_clitico}
+    return acentos == {True, False} and all(raiz_tonica(talo, d) for d, _ in con_clitico)
 
 
 def acento_na_raiz_cos_cliticos(talo, desinencia):
     """Whether most forms of stem + ending with a clitic write the accent on
-    the stem. A one-syllable form stressed on its stem mostly does not
-    (faime, fasme: paroxytones), and the rules, which read tense and person
-    but not the clitic, can ask only one of the two."""
+    the stem, also when the stem is written with it (í-alle). A one-syllable
+    form stressed on its stem mostly does not (faime, fasme: paroxytones);
+    those that do go to a second code (acento_segundo_o_clitico)."""
     formas = [engadir_cliticos(talo + desinencia, c) for c in CLITICOS]
     formas = [f for f in formas if f is not None]
-    return 2 * sum(1 for f in formas if f[: len(talo)] != talo) > len(formas)
+    return 2 * sum(1 for f in formas if any(c in "áéíóú" for c in f[: len(talo)])) > len(formas)
 
 
 def cliticos_acentuados(talo, formas):
@@ -568,13 +599,37 @@ def engadir_irregular(taboas, clases, verbo, prefixo, modelo):
     for raiz, conx, codigo, formas in clases[(prefixo, modelo)]:
         tonicas = [d for t, p, d in formas if raiz_tonica(raiz, d)]
         acentuada = raiz_acentuada(raiz, tonicas[0]) if tonicas else None
-        taboas.raices.append((raiz, acentuada, verbo.categoria, 0, conx, codigo, verbo.infinitivo))
+        # A stem written with its accent (the í of ía) is a row of its plain
+        # spelling, found by the accented one: the analyser reads an accented
+        # root by its plain spelling, and a row of its own would hide ir's
+        # stem i (írmoslle).
+        taboas.raices.append((sen_acentos(raiz), acentuada, verbo.categoria, 0, conx, codigo,
+                              verbo.infinitivo))
 
 
 def engadir_paradigmas_irregulares(taboas, grupos):
-    for conx, codigo, formas, talo in grupos:
+    for conx, codigo, formas, talo, tonico in grupos:
         engadir_paradigma(taboas, conx, lambda *_, c=codigo: c, formas, talo,
                           simples=conx == P.CONX_IRREGULAR)
+        if tonico is not None:
+            pasar_as_tonicas(taboas.lecturas, conx, codigo, tonico)
+
+
+def pasar_as_tonicas(lecturas, conx, codigo, tonico):
+    """The endings with a clitic that write the stem's accent move from the
+    stem's code to its second one (acento_segundo_o_clitico)."""
+    for texto, c, clase in [k for k in lecturas if k[1:] == (conx, codigo)]:
+        lista = lecturas[(texto, c, clase)]
+        tonicas = [l for l in lista if l[0] == CON_PRONOME and l[3] != TIPO_CON_GUION and l[5]]
+        if not tonicas:
+            continue
+        for l in tonicas:
+            Taboas.lectura_de(lecturas, texto, conx, tonico, *l)
+        restantes = [l for l in lista if l not in tonicas]
+        if restantes:
+            lecturas[(texto, c, clase)] = restantes
+        else:
+            del lecturas[(texto, c, clase)]
 
 
 def modelo_irregular(verbo):
@@ -750,7 +805,11 @@ def filas_desinencias(taboas):
         antigas[chave[0]].extend((chave[1], clase, l) for clase, l in grupos.pop(chave))
     filas = []
     for (texto, conx, _), lecturas in grupos.items():
-        atonas = sorted(((c, l) for c, l in lecturas if not l[5]), key=lambda x: (x[1][2], x[1][1]))
+        # A plain form counts as written without an accent on its root,
+        # stressed or not (irmos, and ir + mos: irmos); the hiatus roots'
+        # accent (actúo) is the rules' business, not the row's.
+        atonas = sorted(((c, l) for c, l in lecturas if not l[5] or l[0] == SEN_PRONOME),
+                        key=lambda x: (x[1][2], x[1][1]))
         # The -ir rules ask a stressed root of an ambiguous subjunctive ending;
         # there the two readings stay apart, the plain one last (partamos).
         if atonas and len(atonas) < len(lecturas) and not (

@@ -207,8 +207,10 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
     for (t->MoveFirst(); !t->EOF_(); t->MoveNext(), ++filas) {
         const QString raiz = t->Fields("raiz").Value().Texto();
         const Variante acentuada = t->Fields("raiz acentuada").Value();
-        // The one root read by its accented form itself: the í of ía (ir).
-        if (!acentuada.EsNull() && raiz != QStringLiteral("í")) {
+        // No root is written with its accent, not even the í of ía (ir): a
+        // row of its own would be read instead of ir's stem i (írmoslle).
+        EXPECT_FALSE(TenVogalAcentuada(raiz)) << raiz.toStdString();
+        if (!acentuada.EsNull()) {
             QString sen = acentuada.Texto();
             QuitarAcentos(sen);
             EXPECT_EQ(sen, raiz);

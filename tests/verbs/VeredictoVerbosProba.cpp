@@ -245,6 +245,67 @@ TEST_F(VeredictoVerbos, AcentoDiacriticoDeSeDianteDoClitico) {
     });
 }
 
+// ir's inflected infinitive is stressed on its stem but in P1 and P3, whose
+// accented form í is also the stem of ía: neither hides the other.
+TEST_F(VeredictoVerbos, InfinitivoPersoalDeIrCoClitico) {
+    Comprobar({
+        {"írmoslle", true, Paso::FormaVerbal}, {"írdesme", true, Paso::FormaVerbal},
+        {"írenche", true, Paso::Corrector},    {"irmoslle", false, Paso::FormaVerbal},
+        {"irdesme", false, Paso::FormaVerbal}, {"írlle", false, Paso::FormaVerbal},
+        {"irlle", true, Paso::Corrector},      {"írme", false, Paso::FormaVerbal},
+        {"irme", true, Paso::Corrector},       {"ímosme", true, Paso::Corrector},
+        {"imosme", false, Paso::FormaVerbal},  {"índome", true, Paso::Corrector},
+        {"indome", false, Paso::FormaVerbal},  {"íalle", true, Paso::Corrector},
+        {"ialle", false, Paso::FormaVerbal},   {"íades", false, Paso::FormaVerbal},
+        {"iamos", true, Paso::Corrector},      {"imos", true, Paso::Corrector},
+        {"ía", true, Paso::Corrector},         {"ímos", false, Paso::FormaVerbal},
+        {"írmos", false, Paso::FormaVerbal},   {"irmos", true, Paso::Corrector},
+        {"indo", true, Paso::Corrector},
+    });
+}
+
+// A one-syllable form stressed on its stem writes no accent before a clitic
+// of one syllable and writes it before one of two or more.
+TEST_F(VeredictoVerbos, MonosilabosSegundoAsSilabasDoClitico) {
+    Comprobar({
+        {"faime", true, Paso::Corrector},
+        {"fáime", false, Paso::FormaVerbal},
+        {"fáinola", true, Paso::Corrector},
+        {"fainola", false, Paso::FormaVerbal},
+        {"fasme", true, Paso::Corrector},
+        {"fásme", false, Paso::FormaVerbal},
+        {"fásnolo", true, Paso::Corrector},
+        {"fasnolo", false, Paso::FormaVerbal},
+        {"fásllelo", true, Paso::Corrector},
+        {"fasllelo", false, Paso::FormaVerbal},
+        {"fano", true, Paso::Corrector},
+        {"fáno", false, Paso::FormaVerbal},
+        {"fánnolo", true, Paso::Corrector},
+        {"fannolo", false, Paso::FormaVerbal},
+        {"fánseme", true, Paso::Corrector},
+        {"fanseme", false, Paso::FormaVerbal},
+        {"fáivolo", true, Paso::Corrector},
+        {"faivolo", false, Paso::FormaVerbal},
+        {"heino", true, Paso::Corrector},
+        {"héino", false, Paso::FormaVerbal},
+        {"héinolas", true, Paso::Corrector},
+        {"heinolas", false, Paso::FormaVerbal},
+        {"héillelo", true, Paso::Corrector},
+        {"heillelo", false, Paso::FormaVerbal},
+        {"seino", true, Paso::Corrector},
+        {"séinolo", true, Paso::Corrector},
+        {"seinolo", false, Paso::FormaVerbal},
+        {"desfaime", true, Paso::Corrector},
+        {"desfáime", false, Paso::FormaVerbal},
+        {"desfáinolo", true, Paso::Corrector},
+        {"desfainolo", false, Paso::FormaVerbal},
+        {"afáiseme", true, Paso::Corrector},
+        {"afaiseme", false, Paso::FormaVerbal},
+        {"satisfáiselle", true, Paso::Corrector},
+        {"satisfaiselle", false, Paso::FormaVerbal},
+    });
+}
+
 // On a root that several verbs share the older spelling is read only with
 // its hyphen, as on any other root.
 TEST_F(VeredictoVerbos, EscritaAntigaNasRaicesCompartidas) {
