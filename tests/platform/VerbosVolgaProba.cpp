@@ -125,15 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ame", "1", "1", "3", "1", "tip", "p"}},  // cántame
+                 {"ame", "1", "1", "3", "1", "ti", "p"}},  // cántame: no reflexive of P3
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ámolo", "1", "1", "4", "1", "t", "p"}},  // cantámolo, comprámo-lo
+                 {"ámolo", "1", "1", "4", "1", "tc", "p"}},  // cantámolo, comprámo-lo
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"arémolo", "1", "1", "4", "5", "t", "p"}},  // cantarémo-lo
+                 {"arémolo", "1", "1", "4", "5", "tc", "p"}},  // cantarémo-lo
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
