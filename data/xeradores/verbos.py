@@ -18,20 +18,34 @@ import verbos_paradigmas as P
 from verbos_acentos import acentuar, con_acento_en, sen_acentos, tonica, VOGAIS
 from verbos_dubidas import DESINENCIAS_DUBIDOSAS, RAICES_DUBIDOSAS
 
-# Clitics and clusters of clitics, as written after the verb.
-CLITICOS_SIMPLES = ["me", "te", "che", "lle", "nos", "vos", "lles", "se", "o", "a", "os", "as"]
-CLITICOS_COMBINADOS = [
-    d + a
-    for d in ("m", "ch", "ll", "nol", "vol", "llel")
-    for a in ("o", "a", "os", "as")
-] + ["se" + d for d in ("me", "che", "lle", "nos", "vos", "lles")]
-CLITICOS = CLITICOS_SIMPLES + CLITICOS_COMBINADOS
+# Clitics and clusters of clitics, as written after the verb, with the
+# pronouns each is made of.
 OBXECTO_DIRECTO = ("o", "a", "os", "as")
+PRONOMES_DO_CLITICO = OrderedDict(
+    [(c, (c,)) for c in ("me", "te", "che", "lle", "nos", "vos", "lles", "se") + OBXECTO_DIRECTO]
+    + [(d + a, (indirecto, a))
+       for d, indirecto in (("m", "me"), ("ch", "che"), ("ll", "lle"), ("nol", "nos"),
+                            ("vol", "vos"), ("llel", "lles"))
+       for a in OBXECTO_DIRECTO]
+    + [("se" + d, ("se", d)) for d in ("me", "che", "lle", "nos", "vos", "lles")])
+CLITICOS = list(PRONOMES_DO_CLITICO)
 
 # Verb type letters ("categoria" of roots, "tipoverbo" of endings).
 TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
-CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL}
+# The neuter attribute o of a copulative verb (sono, paréceo). Its roots carry
+# the letter on a row of their own (see filas_copulativas).
+COPULATIVO = "c"
+ORDE_DOS_TIPOS = TRANSITIVO + INTRANSITIVO + PRONOMINAL + COPULATIVO
+CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL,
+              "copulativa": COPULATIVO}
+# The dictionary tags only ser and estar copulative.
+COPULATIVOS_SEN_ETIQUETA = {"parecer"}
 TIPO_CALQUERA = "tip"
+# Pronouns that a verb without a transitive reading takes: the indirect
+# objects and se (vívese, morréuselle). te is only a direct object or a
+# reflexive (the indirect one is che).
+PRONOMES_SEN_OBXECTO = ("me", "che", "lle", "nos", "vos", "lles", "se")
+REFLEXIVO_DA_PERSOA = {1: "me", 2: "te", 3: "se", 4: "nos", 5: "vos", 6: "se"}
 # The endings of the older spelling with a hyphen (cantá-lo): no category holds
 # this letter, so they agree only when the hyphen was written.
 TIPO_CON_GUION = "g"
@@ -99,14 +113,14 @@ def engadir_cliticos(forma, clitico):
 
 def acento_diacritico(forma):
     """A form whose written accent tells it from another word (dá and da, pór
-    and por, estás and estas, vén and ven), which it keeps before a clitic, as
+    and por, estás and estas, sé and se, vén and ven), which it keeps before a clitic, as
     do the compounds of vir (advénme); those of ter and poñer write theirs by
     the general rule (contenme, composme), and those of ver too (entrevesme)."""
-    return forma in ("dá", "dás", "estás", "pór") or (
+    return forma in ("dá", "dás", "estás", "pór", "sé") or (
         forma.endswith(("vén", "vés")) and not forma.endswith(("evén", "evés")))
 
 
-REFLEXIVOS = {1: "me", 2: "te", 4: "nos", 5: "vos"}
+REFLEXIVOS = {persoa: p for persoa, p in REFLEXIVO_DA_PERSOA.items() if p != "se"}
 
 
 def reflexivo_da_persoa(clitico, persoa):
@@ -117,6 +131,36 @@ def reflexivo_da_persoa(clitico, persoa):
     if clitico.startswith("se"):
         return persoa not in (3, 6)
     return persoa in REFLEXIVOS and clitico == REFLEXIVOS[persoa]
+
+
+def reflexivos(tempo, persoa):
+    """The reflexive pronouns of a pronominal verb after this tense and person:
+    any after the infinitive without person and the gerund (queixarme,
+    queixándose); te also after the present P3, which stands for the
+    imperative P2 (quéixate: see triplas)."""
+    if tempo in (P.INFINITIVO, P.XERUNDIO) and persoa in (1, 3):
+        return set(REFLEXIVO_DA_PERSOA.values())
+    if tempo == P.PRESENTE and persoa == 3:
+        return {"se", "te"}
+    return {REFLEXIVO_DA_PERSOA[persoa]}
+
+
+def tipo_do_clitico(clitico, tempo, persoa):
+    """The verb types ("tipoverbo") that take the clitic after this tense and
+    person, from what each of its pronouns can be: a transitive verb takes
+    any; one without a transitive reading only pronouns that are no direct
+    object; a pronominal one its reflexive in the verb's person first, which
+    others may follow (queixóuselle); a copulative one the neuter o."""
+    pronomes = PRONOMES_DO_CLITICO[clitico]
+    tipo = TRANSITIVO
+    if all(p in PRONOMES_SEN_OBXECTO for p in pronomes):
+        tipo += INTRANSITIVO
+    if pronomes[0] in reflexivos(tempo, persoa) and all(
+            p in PRONOMES_SEN_OBXECTO for p in pronomes[1:]):
+        tipo += PRONOMINAL
+    if pronomes == ("o",):
+        tipo += COPULATIVO
+    return tipo
 
 
 def forma_antiga(forma, clitico):
@@ -162,10 +206,14 @@ def persoas_das_bandeiras(ruta_aff):
 def categorias_do_uso(campos):
     """The category letters of the "ts:" tags of one entry. A tag joins its
     words with "_" (impersoal_intransitiva, irregular_transitiva); only whole
-    words count, since "intransitiva" ends with "transitiva". The tags that
-    name no use (auxiliar, copulativa) give no letter."""
+    words count, since "intransitiva" ends with "transitiva". The tag that
+    names no use (auxiliar) gives no letter."""
     return {CATEGORIAS[nome] for c in campos if c.startswith("ts:")
             for nome in c[3:].split("_") if nome in CATEGORIAS}
+
+
+def ordenar_tipos(letras):
+    return "".join(c for c in ORDE_DOS_TIPOS if c in letras)
 
 
 def ler_dicionario(ruta):
@@ -179,7 +227,11 @@ def ler_dicionario(ruta):
             infinitivo = campos[0].split("/")[0]
             if not infinitivo.isalpha() or not infinitivo.islower() or "st:" in liña:
                 continue
-            categoria = "".join(sorted(categorias_do_uso(campos), key="tip".index)) or TRANSITIVO
+            usos = categorias_do_uso(campos)
+            if infinitivo in COPULATIVOS_SEN_ETIQUETA:
+                usos.add(COPULATIVO)
+            # A verb without a tag of its use takes an object.
+            categoria = ordenar_tipos(usos) if usos - {COPULATIVO} else TRANSITIVO
             alternativas = [c[3:] for c in campos if c.startswith("al:")]
             defectivo = any(c.startswith("ts:defectivo") for c in campos)
             bandeiras = campos[0].split("/")[1].split(",") if "/" in campos[0] else []
@@ -188,7 +240,7 @@ def ler_dicionario(ruta):
                 c.startswith("ts:impersoal") for c in campos)
             if infinitivo in verbos:
                 v = verbos[infinitivo]
-                v.categoria = "".join(sorted(set(v.categoria + categoria), key="tip".index))
+                v.categoria = ordenar_tipos(v.categoria + categoria)
                 v.alternativas += alternativas
                 v.terceira = v.terceira and terceira
                 v.defectivo = v.defectivo or defectivo
@@ -253,7 +305,7 @@ def engadir_paradigma(taboas, conxugacion, clase_de, formas, raiz_modelo, simple
             forma = engadir_cliticos(raiz_modelo + desinencia, clitico)
             if forma is None:
                 continue
-            tipo = TRANSITIVO if any(clitico.endswith(a) for a in OBXECTO_DIRECTO) else TIPO_CALQUERA
+            tipo = tipo_do_clitico(clitico, tempo, persoa)
             resto = forma[len(raiz_modelo):]
             # The root is stressed when it takes the accent or has it (í-alle).
             acento_raiz = forma[: len(raiz_modelo)] != raiz_modelo or any(
@@ -443,8 +495,9 @@ def formas_do_talo(prefixo, paradigma):
 
 def clases_irregulares(usos):
     """The stems of the irregular verbs, grouped by the set of endings they take.
-    usos: (prefix, model) pairs. Gives {(prefix, model): [(root, code, forms)]}
-    and the groups [(code, forms, representative root)]."""
+    usos: (prefix, model) pairs. Gives {(prefix, model): [(root, conjugation,
+    code, forms)]} and the groups [(conjugation, code, forms, representative
+    root, second code or None)]."""
     talos = OrderedDict()
     for prefixo, modelo in usos:
         for raiz, formas in formas_do_talo(prefixo, P.IRREGULARES[modelo]).items():
@@ -455,6 +508,7 @@ def clases_irregulares(usos):
     libres = {k: list(v) for k, v in P.CLASES_IRREXULARES.items()}
     por_uso = OrderedDict()
     lista = []
+    monosilabos = []
     for formas, chaves in grupos.items():
         talo = chaves[0][2]
         # Only the forms that take clitics count; the imperative P2 is the present P3.
@@ -484,20 +538,49 @@ def clases_irregulares(usos):
             else:
                 sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
             conx, codigo = P.CONX_IRREGULAR, libres[tipo].pop(0)
-        lista.append((conx, codigo, list(formas), talo))
+        lista.append((conx, codigo, list(formas), talo, None))
         for prefixo, modelo, raiz in chaves:
             por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
+        if conx == P.CONX_IRREGULAR and acento_segundo_o_clitico(talo, formas):
+            monosilabos.append((len(lista) - 1, chaves))
+    # Their second codes come last, so that no other stem's code changes.
+    for indice, chaves in monosilabos:
+        conx, codigo, formas, talo, _ = lista[indice]
+        tonico = codigo_libre(libres, ("presente", "mesturada"))
+        lista[indice] = (conx, codigo, formas, talo, tonico)
+        for prefixo, modelo, raiz in chaves:
+            por_uso[(prefixo, modelo)].append((raiz, conx, tonico, formas))
     return por_uso, lista
+
+
+def codigo_libre(libres, tipos):
+    for tipo in tipos:
+        if libres[tipo]:
+            return libres[tipo].pop(0)
+    sys.exit("verbos.py: too many kinds of irregular stems for the class codes")
+
+
+def acento_segundo_o_clitico(talo, formas):
+    """A stem whose forms with clitics are one syllable stressed on it (fai,
+    fas, fan, hei, sei, desfai): a clitic of one syllable leaves them
+    paroxytones (faime, fasme), one of two makes them proparoxytones
+    (fáinolo, fánseme). No rule reads the clitic, so such a stem is two rows:
+    one with an unstressed code and its endings whose clitic leaves the stem
+    unwritten, one with a code of the present and those that write it."""
+    con_clitico = [(d, f) for t, _, d in formas if t in TEMPOS_CON_CLITICO
+                   for f in (engadir_cliticos(talo + d, c) for c in CLITICOS) if f is not None]
+    acentos = {any(c in "áéíóú" for c in f[: len(talo)]) for _, f in con_clitico}
+    return acentos == {True, False} and all(raiz_tonica(talo, d) for d, _ in con_clitico)
 
 
 def acento_na_raiz_cos_cliticos(talo, desinencia):
     """Whether most forms of stem + ending with a clitic write the accent on
-    the stem. A one-syllable form stressed on its stem mostly does not
-    (faime, fasme: paroxytones), and the rules, which read tense and person
-    but not the clitic, can ask only one of the two."""
+    the stem, also when the stem is written with it (í-alle). A one-syllable
+    form stressed on its stem mostly does not (faime, fasme: paroxytones);
+    those that do go to a second code (acento_segundo_o_clitico)."""
     formas = [engadir_cliticos(talo + desinencia, c) for c in CLITICOS]
     formas = [f for f in formas if f is not None]
-    return 2 * sum(1 for f in formas if f[: len(talo)] != talo) > len(formas)
+    return 2 * sum(1 for f in formas if any(c in "áéíóú" for c in f[: len(talo)])) > len(formas)
 
 
 def cliticos_acentuados(talo, formas):
@@ -516,13 +599,37 @@ def engadir_irregular(taboas, clases, verbo, prefixo, modelo):
     for raiz, conx, codigo, formas in clases[(prefixo, modelo)]:
         tonicas = [d for t, p, d in formas if raiz_tonica(raiz, d)]
         acentuada = raiz_acentuada(raiz, tonicas[0]) if tonicas else None
-        taboas.raices.append((raiz, acentuada, verbo.categoria, 0, conx, codigo, verbo.infinitivo))
+        # A stem written with its accent (the í of ía) is a row of its plain
+        # spelling, found by the accented one: the analyser reads an accented
+        # root by its plain spelling, and a row of its own would hide ir's
+        # stem i (írmoslle).
+        taboas.raices.append((sen_acentos(raiz), acentuada, verbo.categoria, 0, conx, codigo,
+                              verbo.infinitivo))
 
 
 def engadir_paradigmas_irregulares(taboas, grupos):
-    for conx, codigo, formas, talo in grupos:
+    for conx, codigo, formas, talo, tonico in grupos:
         engadir_paradigma(taboas, conx, lambda *_, c=codigo: c, formas, talo,
                           simples=conx == P.CONX_IRREGULAR)
+        if tonico is not None:
+            pasar_as_tonicas(taboas.lecturas, conx, codigo, tonico)
+
+
+def pasar_as_tonicas(lecturas, conx, codigo, tonico):
+    """The endings with a clitic that write the stem's accent move from the
+    stem's code to its second one (acento_segundo_o_clitico)."""
+    for texto, c, clase in [k for k in lecturas if k[1:] == (conx, codigo)]:
+        lista = lecturas[(texto, c, clase)]
+        tonicas = [l for l in lista if l[0] == CON_PRONOME and l[3] != TIPO_CON_GUION and l[5]]
+        if not tonicas:
+            continue
+        for l in tonicas:
+            Taboas.lectura_de(lecturas, texto, conx, tonico, *l)
+        restantes = [l for l in lista if l not in tonicas]
+        if restantes:
+            lecturas[(texto, c, clase)] = restantes
+        else:
+            del lecturas[(texto, c, clase)]
 
 
 def modelo_irregular(verbo):
@@ -587,9 +694,28 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
-    taboas.raices = raices_acentuadas_con_guion(
-        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas)
+    taboas.raices = filas_copulativas(raices_acentuadas_con_guion(
+        co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas))
     return taboas, omitidos
+
+
+def filas_copulativas(raices):
+    """A copulative verb takes the neuter o (paréceo). In its category that
+    letter would change what the agreement rules ask of a verb with no
+    transitive reading (exactly "i", "p" or "ip"), so a root of one without
+    a transitive reading gets a second row with the copulative letter alone,
+    which pairs only with the endings of that o and is judged there as a verb
+    with an object. A transitive verb takes the o already."""
+    filas = []
+    for raiz in raices:
+        categoria = raiz[2]
+        if COPULATIVO not in categoria:
+            filas.append(raiz)
+            continue
+        filas.append(raiz[:2] + (categoria.replace(COPULATIVO, ""),) + raiz[3:])
+        if TRANSITIVO not in categoria:
+            filas.append(raiz[:2] + (COPULATIVO,) + raiz[3:])
+    return filas
 
 
 def co_codigo_con_guion(raices, lecturas):
@@ -614,7 +740,7 @@ def unir_raices(raices):
         chave = (raiz, conx, clase)
         if chave in unidas:
             vella = unidas[chave]
-            letras = "".join(c for c in "tip" if c in vella[2] + categoria)
+            letras = ordenar_tipos(vella[2] + categoria)
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila
@@ -679,7 +805,11 @@ def filas_desinencias(taboas):
         antigas[chave[0]].extend((chave[1], clase, l) for clase, l in grupos.pop(chave))
     filas = []
     for (texto, conx, _), lecturas in grupos.items():
-        atonas = sorted(((c, l) for c, l in lecturas if not l[5]), key=lambda x: (x[1][2], x[1][1]))
+        # A plain form counts as written without an accent on its root,
+        # stressed or not (irmos, and ir + mos: irmos); the hiatus roots'
+        # accent (actúo) is the rules' business, not the row's.
+        atonas = sorted(((c, l) for c, l in lecturas if not l[5] or l[0] == SEN_PRONOME),
+                        key=lambda x: (x[1][2], x[1][1]))
         # The -ir rules ask a stressed root of an ambiguous subjunctive ending;
         # there the two readings stay apart, the plain one last (partamos).
         if atonas and len(atonas) < len(lecturas) and not (
@@ -690,7 +820,7 @@ def filas_desinencias(taboas):
             terceiras = set(P.CLASE_TERCEIRA.values())
             clase = "".join(sorted({c for clase, _ in lecturas for c in clase if c not in terceiras}
                                    | {c for c in clase_atona if c in terceiras}))
-            tipos = "".join(c for c in "tip" if any(c in l[3] for _, l in lecturas))
+            tipos = ordenar_tipos({c for _, l in lecturas for c in l[3]})
             composicion = SIMPLE if any(l[0] == SEN_PRONOME for _, l in lecturas) else CON_CLITICO
             filas.append((texto, conx, AMBIGUA, atona[1], atona[2], tipos, composicion, clase))
             continue

@@ -125,15 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ame", "1", "1", "3", "1", "tip", "p"}},  // cántame
+                 {"ame", "1", "1", "3", "1", "ti", "p"}},  // cántame: no reflexive of P3
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ámolo", "1", "1", "4", "1", "t", "p"}},  // cantámolo, comprámo-lo
+                 {"ámolo", "1", "1", "4", "1", "tc", "p"}},  // cantámolo, comprámo-lo
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"arémolo", "1", "1", "4", "5", "t", "p"}},  // cantarémo-lo
+                 {"arémolo", "1", "1", "4", "5", "tc", "p"}},  // cantarémo-lo
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
@@ -207,8 +207,10 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
     for (t->MoveFirst(); !t->EOF_(); t->MoveNext(), ++filas) {
         const QString raiz = t->Fields("raiz").Value().Texto();
         const Variante acentuada = t->Fields("raiz acentuada").Value();
-        // The one root read by its accented form itself: the í of ía (ir).
-        if (!acentuada.EsNull() && raiz != QStringLiteral("í")) {
+        // No root is written with its accent, not even the í of ía (ir): a
+        // row of its own would be read instead of ir's stem i (írmoslle).
+        EXPECT_FALSE(TenVogalAcentuada(raiz)) << raiz.toStdString();
+        if (!acentuada.EsNull()) {
             QString sen = acentuada.Texto();
             QuitarAcentos(sen);
             EXPECT_EQ(sen, raiz);
@@ -223,7 +225,12 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
         if (conxugacion == "5" || conxugacion == "8") {
             EXPECT_EQ(t->Fields("clase").Value().Texto().size(), 1) << raiz.toStdString();
         }
-        EXPECT_FALSE(t->Fields("categoria").Value().Texto().isEmpty()) << raiz.toStdString();
+        const QString categoria = t->Fields("categoria").Value().Texto();
+        EXPECT_FALSE(categoria.isEmpty()) << raiz.toStdString();
+        // The copulative letter stands alone on a row of its own: the rules
+        // read a category of exactly "i", "p" or "ip" as one without an object.
+        EXPECT_TRUE(categoria == QStringLiteral("c") || !categoria.contains(QLatin1Char('c')))
+            << raiz.toStdString();
     }
     EXPECT_GT(filas, 8000);
 }
@@ -244,7 +251,9 @@ TEST(VerbosVolga, CadaDesinenciaTenCodigosDentroDosSeusRangos) {
         EXPECT_FALSE(t->Fields("clase").Value().Texto().isEmpty()) << forma.toStdString();
         tipos.insert(t->Fields("tipoverbo").Value().Texto());
     }
-    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tip"}));
+    // Each clitic's uses: any verb with an object; no direct object nor te
+    // (i); the reflexive of the person first (p); the neuter o (c).
+    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tc", "ti", "tip", "tp"}));
     EXPECT_GT(filas, 40000);
 }
 

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoForma{"dígollelo", true, {}}, CasoForma{"actúame", true, {}},
         CasoForma{"véndese", true, {}}, CasoForma{"partímolo", true, {}},
         CasoForma{"collémolo", true, {}}, CasoForma{"sáesme", true, {}},
+        // a one-syllable form writes its accent before a clitic of two
+        // syllables only; ir's stem i, and its í of ía
+        CasoForma{"faime", true, {}}, CasoForma{"fáinola", true, {}},
+        CasoForma{"fánnolo", true, {}}, CasoForma{"héinolas", true, {}},
+        CasoForma{"desfáinolo", true, {}}, CasoForma{"fáime", false, {}},
+        CasoForma{"fainola", false, {}}, CasoForma{"írmoslle", true, {}},
+        CasoForma{"írdesme", true, {}}, CasoForma{"íalle", true, {}}, CasoForma{"ialle", false, {}},
         // plain forms of regular, hiatus, alternating and irregular verbs
         CasoForma{"cantaches", true, {}}, CasoForma{"actúo", true, {}},
         CasoForma{"construímos", true, {}}, CasoForma{"pidades", true, {}},

@@ -109,7 +109,7 @@ TEST_F(VeredictoVerbos, AcentoDaRaizDeAerEOer) {
         {"cáesme", true, Paso::Corrector},
         {"caeume", true, Paso::Corrector},
         {"cáiolle", true, Paso::Corrector},
-        {"condóeslle", true, Paso::FormaVerbal},
+        {"condóeselle", true, Paso::Corrector},
         {"roeuno", true, Paso::Corrector},
         {"caesme", false, Paso::FormaVerbal},
         {"cáeume", false, Paso::FormaVerbal},
@@ -147,7 +147,6 @@ TEST_F(VeredictoVerbos, IntransitivosSenObxectoDirecto) {
         {"quedámolos", false, Paso::FormaVerbal},
         {"queixábamos", false, Paso::FormaVerbal},
         {"atrevémolo", false, Paso::FormaVerbal},
-        {"queixáballe", true, Paso::FormaVerbal},
         {"cantábamos", true, Paso::Corrector},
         {"acabámolo", true, Paso::Corrector},
     });
@@ -171,7 +170,139 @@ TEST_F(VeredictoVerbos, AcentoDasRaicesIrregularesEDeHiato) {
         {"imosme", false, Paso::FormaVerbal},      {"írme", false, Paso::FormaVerbal},
         {"ímosme", true, Paso::Corrector},         {"índome", true, Paso::Corrector},
         {"caínlle", true, Paso::FormaVerbal},      {"abstraínte", true, Paso::FormaVerbal},
-        {"abalocarame", true, Paso::FormaVerbal},
+    });
+}
+
+// The regression of the clitics typed by their last letters: nos and vos
+// are indirect objects on a verb without a transitive reading, and the
+// reflexive of the personal infinitive's own person on a pronominal one.
+TEST_F(VeredictoVerbos, NosEVosNoInfinitivoPersoalDosIntransitivos) {
+    Comprobar({
+        {"marchármonos", true, Paso::FormaVerbal},
+        {"quedármonos", true, Paso::FormaVerbal},
+        {"marchárdesvos", true, Paso::FormaVerbal},
+        {"quedárdesvos", true, Paso::FormaVerbal},
+        {"marchármolo", false, Paso::FormaVerbal},
+        {"quedárdesvolo", false, Paso::FormaVerbal},
+    });
+}
+
+// te is only a direct object or a reflexive: a verb without a transitive or
+// pronominal reading takes che as its indirect object, and me, nos, vos,
+// lle, lles as ever.
+TEST_F(VeredictoVerbos, TeSoNosVerbosTransitivosOuPronominais) {
+    Comprobar({
+        {"gústate", false, Paso::FormaVerbal},
+        {"morreute", false, Paso::FormaVerbal},
+        {"mórrente", false, Paso::FormaVerbal},
+        {"nácente", false, Paso::FormaVerbal},
+        {"sáente", false, Paso::FormaVerbal},
+        {"gústache", true, Paso::Corrector},
+        {"morreuche", true, Paso::Corrector},
+        {"mórrenche", true, Paso::Corrector},
+        {"nácenche", true, Paso::Corrector},
+        {"gústanos", true, Paso::Corrector},
+        {"pareceuvos", true, Paso::Corrector},
+    });
+}
+
+// A verb that is only pronominal takes its reflexive in the verb's person
+// first (se after a third person), which other clitics may follow.
+TEST_F(VeredictoVerbos, PronominaisCoReflexivoDaPersoa) {
+    Comprobar({
+        {"queixoume", false, Paso::FormaVerbal},
+        {"queixarame", false, Paso::FormaVerbal},
+        {"suicidáselle", false, Paso::FormaVerbal},
+        {"abalocarame", false, Paso::FormaVerbal},
+        {"queixáballe", false, Paso::FormaVerbal},
+        {"condóeslle", false, Paso::FormaVerbal},
+        {"queixeime", true, Paso::Corrector},
+        {"queixóuselle", true, Paso::Corrector},
+        {"queixármonos", true, Paso::Corrector},
+        {"abalocarase", true, Paso::Corrector},
+        {"queixábaselle", true, Paso::Corrector},
+    });
+}
+
+// The neuter attribute o of a copulative verb.
+TEST_F(VeredictoVerbos, CopulativosCoNeutroO) {
+    Comprobar({
+        {"paréceo", true, Paso::FormaVerbal},
+        {"parecíao", true, Paso::FormaVerbal},
+        {"paréceos", false, Paso::FormaVerbal},
+        {"parecíaa", false, Paso::FormaVerbal},
+    });
+}
+
+// sé keeps its diacritic accent before a clitic, as dá and pór do.
+TEST_F(VeredictoVerbos, AcentoDiacriticoDeSeDianteDoClitico) {
+    Comprobar({
+        {"selle", false, Paso::FormaVerbal},
+        {"selles", false, Paso::FormaVerbal},
+        {"seche", false, Paso::FormaVerbal},
+        {"sélle", true, Paso::Corrector},
+        {"séche", true, Paso::FormaVerbal},
+    });
+}
+
+// ir's inflected infinitive is stressed on its stem but in P1 and P3, whose
+// accented form í is also the stem of ía: neither hides the other.
+TEST_F(VeredictoVerbos, InfinitivoPersoalDeIrCoClitico) {
+    Comprobar({
+        {"írmoslle", true, Paso::FormaVerbal}, {"írdesme", true, Paso::FormaVerbal},
+        {"írenche", true, Paso::Corrector},    {"irmoslle", false, Paso::FormaVerbal},
+        {"irdesme", false, Paso::FormaVerbal}, {"írlle", false, Paso::FormaVerbal},
+        {"irlle", true, Paso::Corrector},      {"írme", false, Paso::FormaVerbal},
+        {"irme", true, Paso::Corrector},       {"ímosme", true, Paso::Corrector},
+        {"imosme", false, Paso::FormaVerbal},  {"índome", true, Paso::Corrector},
+        {"indome", false, Paso::FormaVerbal},  {"íalle", true, Paso::Corrector},
+        {"ialle", false, Paso::FormaVerbal},   {"íades", false, Paso::FormaVerbal},
+        {"iamos", true, Paso::Corrector},      {"imos", true, Paso::Corrector},
+        {"ía", true, Paso::Corrector},         {"ímos", false, Paso::FormaVerbal},
+        {"írmos", false, Paso::FormaVerbal},   {"irmos", true, Paso::Corrector},
+        {"indo", true, Paso::Corrector},
+    });
+}
+
+// A one-syllable form stressed on its stem writes no accent before a clitic
+// of one syllable and writes it before one of two or more.
+TEST_F(VeredictoVerbos, MonosilabosSegundoAsSilabasDoClitico) {
+    Comprobar({
+        {"faime", true, Paso::Corrector},
+        {"fáime", false, Paso::FormaVerbal},
+        {"fáinola", true, Paso::Corrector},
+        {"fainola", false, Paso::FormaVerbal},
+        {"fasme", true, Paso::Corrector},
+        {"fásme", false, Paso::FormaVerbal},
+        {"fásnolo", true, Paso::Corrector},
+        {"fasnolo", false, Paso::FormaVerbal},
+        {"fásllelo", true, Paso::Corrector},
+        {"fasllelo", false, Paso::FormaVerbal},
+        {"fano", true, Paso::Corrector},
+        {"fáno", false, Paso::FormaVerbal},
+        {"fánnolo", true, Paso::Corrector},
+        {"fannolo", false, Paso::FormaVerbal},
+        {"fánseme", true, Paso::Corrector},
+        {"fanseme", false, Paso::FormaVerbal},
+        {"fáivolo", true, Paso::Corrector},
+        {"faivolo", false, Paso::FormaVerbal},
+        {"heino", true, Paso::Corrector},
+        {"héino", false, Paso::FormaVerbal},
+        {"héinolas", true, Paso::Corrector},
+        {"heinolas", false, Paso::FormaVerbal},
+        {"héillelo", true, Paso::Corrector},
+        {"heillelo", false, Paso::FormaVerbal},
+        {"seino", true, Paso::Corrector},
+        {"séinolo", true, Paso::Corrector},
+        {"seinolo", false, Paso::FormaVerbal},
+        {"desfaime", true, Paso::Corrector},
+        {"desfáime", false, Paso::FormaVerbal},
+        {"desfáinolo", true, Paso::Corrector},
+        {"desfainolo", false, Paso::FormaVerbal},
+        {"afáiseme", true, Paso::Corrector},
+        {"afaiseme", false, Paso::FormaVerbal},
+        {"satisfáiselle", true, Paso::Corrector},
+        {"satisfaiselle", false, Paso::FormaVerbal},
     });
 }
 
