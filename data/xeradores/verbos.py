@@ -509,6 +509,7 @@ def clases_irregulares(usos):
     por_uso = OrderedDict()
     lista = []
     monosilabos = []
+    segundas = []
     for formas, chaves in grupos.items():
         talo = chaves[0][2]
         # Only the forms that take clitics count; the imperative P2 is the present P3.
@@ -543,10 +544,13 @@ def clases_irregulares(usos):
             por_uso.setdefault((prefixo, modelo), []).append((raiz, conx, codigo, list(formas)))
         if conx == P.CONX_IRREGULAR and acento_segundo_o_clitico(talo, formas):
             monosilabos.append((len(lista) - 1, chaves))
+        elif codigo == P.CLASE_ACENTO_MENOS_INFINITIVO:
+            segundas.append((len(lista) - 1, chaves, P.CLASE_ACENTO_FORA_DO_PRESENTE))
     # Their second codes come last, so that no other stem's code changes.
     for indice, chaves in monosilabos:
+        segundas.append((indice, chaves, codigo_libre(libres, ("presente", "mesturada"))))
+    for indice, chaves, tonico in segundas:
         conx, codigo, formas, talo, _ = lista[indice]
-        tonico = codigo_libre(libres, ("presente", "mesturada"))
         lista[indice] = (conx, codigo, formas, talo, tonico)
         for prefixo, modelo, raiz in chaves:
             por_uso[(prefixo, modelo)].append((raiz, conx, tonico, formas))
@@ -611,16 +615,22 @@ def engadir_paradigmas_irregulares(taboas, grupos):
     for conx, codigo, formas, talo, tonico in grupos:
         engadir_paradigma(taboas, conx, lambda *_, c=codigo: c, formas, talo,
                           simples=conx == P.CONX_IRREGULAR)
-        if tonico is not None:
-            pasar_as_tonicas(taboas.lecturas, conx, codigo, tonico)
+        if tonico is None:
+            continue
+        # ir's stem i moves only its infinitive P1 and P3: its other forms
+        # write the accent by the rule of its own code (ímosme).
+        pasa = P.infinitivo_sen_persoa if codigo == P.CLASE_ACENTO_MENOS_INFINITIVO else None
+        pasar_as_tonicas(taboas.lecturas, conx, codigo, tonico, pasa)
 
 
-def pasar_as_tonicas(lecturas, conx, codigo, tonico):
+def pasar_as_tonicas(lecturas, conx, codigo, tonico, pasa=None):
     """The endings with a clitic that write the stem's accent move from the
-    stem's code to its second one (acento_segundo_o_clitico)."""
+    stem's code to its second one (acento_segundo_o_clitico), all of them or
+    those of the tenses and persons that pasa(tempo, persoa) names."""
     for texto, c, clase in [k for k in lecturas if k[1:] == (conx, codigo)]:
         lista = lecturas[(texto, c, clase)]
-        tonicas = [l for l in lista if l[0] == CON_PRONOME and l[3] != TIPO_CON_GUION and l[5]]
+        tonicas = [l for l in lista if l[0] == CON_PRONOME and l[3] != TIPO_CON_GUION and l[5]
+                   and (pasa is None or pasa(l[2], l[1]))]
         if not tonicas:
             continue
         for l in tonicas:

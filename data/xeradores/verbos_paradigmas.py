@@ -502,6 +502,16 @@ def pide_acento_en_todo_menos_infinitivo(tempo, persoa):
     return tempo in (PRESENTE, IMPERATIVO, XERUNDIO) or (tempo == INFINITIVO and persoa not in (1, 3))
 
 
+# Its infinitive P1 and P3 are one syllable, which a clitic of two makes a
+# proparoxytone (írsenos, írselle): those endings go to a second row of the
+# stem under this code, whose rules ask the stem's accent outside the present.
+CLASE_ACENTO_FORA_DO_PRESENTE = "1"
+
+
+def infinitivo_sen_persoa(tempo, persoa):
+    return tempo == INFINITIVO and persoa in (1, 3)
+
+
 CLASES_IRREXULARES = {
     # the first ones accept an unaccented subjunctive in -amos also when it may hold a clitic
     "presente": ["2", "4", "6", "a", "3", "5", "7", "¡", "!", "\\", "n"],

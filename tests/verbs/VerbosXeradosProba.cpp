@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoForma{"desfáinolo", true, {}}, CasoForma{"fáime", false, {}},
         CasoForma{"fainola", false, {}}, CasoForma{"írmoslle", true, {}},
         CasoForma{"írdesme", true, {}}, CasoForma{"íalle", true, {}}, CasoForma{"ialle", false, {}},
+        CasoForma{"írselle", true, {}}, CasoForma{"irselle", false, {}},
+        CasoForma{"irlle", true, {}}, CasoForma{"írlle", false, {}},
         // plain forms of regular, hiatus, alternating and irregular verbs
         CasoForma{"cantaches", true, {}}, CasoForma{"actúo", true, {}},
         CasoForma{"construímos", true, {}}, CasoForma{"pidades", true, {}},

@@ -264,6 +264,24 @@ TEST_F(VeredictoVerbos, InfinitivoPersoalDeIrCoClitico) {
     });
 }
 
+// ir's infinitive is one syllable: a clitic of one leaves it a paroxytone
+// (irme), one of two or more makes it a proparoxytone (írsenos). ir has no
+// transitive reading, so a direct object refuses írnolo whatever its accent.
+TEST_F(VeredictoVerbos, InfinitivoDeIrSegundoAsSilabasDoClitico) {
+    Comprobar({
+        {"írsenos", true, Paso::FormaVerbal},   {"irsenos", false, Paso::FormaVerbal},
+        {"írselle", true, Paso::FormaVerbal},   {"irselle", false, Paso::FormaVerbal},
+        {"írseme", true, Paso::FormaVerbal},    {"irseme", false, Paso::FormaVerbal},
+        {"írsevos", true, Paso::FormaVerbal},   {"irsevos", false, Paso::FormaVerbal},
+        {"írnolo", false, Paso::FormaVerbal},   {"irnolo", false, Paso::FormaVerbal},
+        {"irme", true, Paso::Corrector},        {"írme", false, Paso::FormaVerbal},
+        {"irse", true, Paso::Corrector},        {"ilo", true, Paso::Corrector},
+        {"írmonos", true, Paso::FormaVerbal},   {"írmoslle", true, Paso::FormaVerbal},
+        {"irmoslle", false, Paso::FormaVerbal}, {"írdesme", true, Paso::FormaVerbal},
+        {"írmos", false, Paso::FormaVerbal},    {"irmos", true, Paso::Corrector},
+    });
+}
+
 // A one-syllable form stressed on its stem writes no accent before a clitic
 // of one syllable and writes it before one of two or more.
 TEST_F(VeredictoVerbos, MonosilabosSegundoAsSilabasDoClitico) {
