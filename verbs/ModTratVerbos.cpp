@@ -542,10 +542,11 @@ struct Regras {
     bool Tempo1a11() const { return e.Tempo >= 1 && e.Tempo <= 11; }
     bool Modelo(int modelo) const { return e.Modelo == modelo; }
     bool Conxugacion(int conxugacion) const { return e.ConxugacionVerbo == conxugacion; }
-    // The verb's category is exactly "ip", "i" or "p".
+    // The verb's category is exactly "ip", "i" or "p", or "n": an intransitive
+    // verb of third persons only, which takes no se but is judged as "i".
     bool Cat() const {
         return e.Categoria == QLatin1String("ip") || e.Categoria == QLatin1String("i") ||
-               e.Categoria == QLatin1String("p");
+               e.Categoria == QLatin1String("p") || e.Categoria == QLatin1String("n");
     }
     // The verb's class, as a whole text, is one of the codes.
     bool Clase(std::initializer_list<QStringView> codigos) const {

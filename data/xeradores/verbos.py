@@ -35,12 +35,18 @@ TRANSITIVO, INTRANSITIVO, PRONOMINAL = "t", "i", "p"
 # The neuter attribute o of a copulative verb (sono, paréceo). Its roots carry
 # the letter on a row of their own (see filas_copulativas).
 COPULATIVO = "c"
-ORDE_DOS_TIPOS = TRANSITIVO + INTRANSITIVO + PRONOMINAL + COPULATIVO
+# A verb of third persons only with no transitive or pronominal reading (the
+# weather verbs; acontecer, competer) has no subject that a se could stand
+# for: it takes the indirect objects (névache, acontéceme) but no se (névase,
+# acontéceselle). Its roots carry this letter instead of "i", which the
+# agreement rules read alike.
+SEN_SE = "n"
+ORDE_DOS_TIPOS = TRANSITIVO + INTRANSITIVO + PRONOMINAL + COPULATIVO + SEN_SE
 CATEGORIAS = {"transitiva": TRANSITIVO, "intransitiva": INTRANSITIVO, "pronominal": PRONOMINAL,
               "copulativa": COPULATIVO}
 # The dictionary tags only ser and estar copulative.
 COPULATIVOS_SEN_ETIQUETA = {"parecer"}
-TIPO_CALQUERA = "tip"
+TIPO_CALQUERA = "tipn"
 # Pronouns that a verb without a transitive reading takes: the indirect
 # objects and se (vívese, morréuselle). te is only a direct object or a
 # reflexive (the indirect one is che).
@@ -155,12 +161,14 @@ def tipo_do_clitico(clitico, tempo, persoa):
     tipo = TRANSITIVO
     if all(p in PRONOMES_SEN_OBXECTO for p in pronomes):
         tipo += INTRANSITIVO
+        if "se" not in pronomes:
+            tipo += SEN_SE
     if pronomes[0] in reflexivos(tempo, persoa) and all(
             p in PRONOMES_SEN_OBXECTO for p in pronomes[1:]):
         tipo += PRONOMINAL
     if pronomes == ("o",):
         tipo += COPULATIVO
-    return tipo
+    return ordenar_tipos(tipo)
 
 
 def forma_antiga(forma, clitico):
@@ -216,6 +224,14 @@ def ordenar_tipos(letras):
     return "".join(c for c in ORDE_DOS_TIPOS if c in letras)
 
 
+def categoria_da_raiz(letras):
+    """The category of a root from the letters of its verbs' readings: the
+    letter without se only while no reading takes a se."""
+    if SEN_SE in letras and set(letras) & {INTRANSITIVO, TRANSITIVO, PRONOMINAL}:
+        letras = letras.replace(SEN_SE, "")
+    return ordenar_tipos(letras)
+
+
 def ler_dicionario(ruta):
     persoas_bandeira = persoas_das_bandeiras(ruta[: -len(".dic")] + ".aff")
     verbos = OrderedDict()
@@ -247,6 +263,9 @@ def ler_dicionario(ruta):
             else:
                 verbos[infinitivo] = Verbo(infinitivo, categoria, alternativas, terceira)
                 verbos[infinitivo].defectivo = defectivo
+    for v in verbos.values():
+        if v.terceira and not set(v.categoria) & {TRANSITIVO, PRONOMINAL}:
+            v.categoria = categoria_da_raiz(v.categoria.replace(INTRANSITIVO, SEN_SE))
     return verbos
 
 
@@ -750,7 +769,7 @@ def unir_raices(raices):
         chave = (raiz, conx, clase)
         if chave in unidas:
             vella = unidas[chave]
-            letras = ordenar_tipos(vella[2] + categoria)
+            letras = categoria_da_raiz(vella[2] + categoria)
             unidas[chave] = vella[:2] + (letras,) + vella[3:]
         else:
             unidas[chave] = fila

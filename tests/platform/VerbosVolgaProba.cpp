@@ -117,15 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"aches", "1", "0", "2", "3", "tip", "s"}},
+                 {"aches", "1", "0", "2", "3", "tipn", "s"}},
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ásemos", "1", "0", "4", "8", "tip", "s"}},
+                 {"ásemos", "1", "0", "4", "8", "tipn", "s"}},
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ame", "1", "1", "3", "1", "ti", "p"}},  // cántame: no reflexive of P3
+                 {"ame", "1", "1", "3", "1", "tin", "p"}},  // cántame: no reflexive of P3
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
@@ -153,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"ase", "1", "2", "1", "8", "tip", "s"}},  // cantase, cántase
+                 {"ase", "1", "2", "1", "8", "tipn", "s"}},  // cantase, cántase
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"uímos", "4", "0", "4", "1", "tip", "s"}},  // construímos
+                 {"uímos", "4", "0", "4", "1", "tipn", "s"}},  // construímos
         CasoFila{"xdesinencias do mundo mundial",
                  "formas",
                  CamposDesinencia(),
-                 {"íches", "6", "0", "2", "3", "tip", "s"}}));  // caíches
+                 {"íches", "6", "0", "2", "3", "tipn", "s"}}));  // caíches
 
 INSTANTIATE_TEST_SUITE_P(
     Dubidas, FilasVerbos,
@@ -231,6 +231,9 @@ TEST(VerbosVolga, CadaRaizTenCodigosQueAsRegrasLen) {
         // read a category of exactly "i", "p" or "ip" as one without an object.
         EXPECT_TRUE(categoria == QStringLiteral("c") || !categoria.contains(QLatin1Char('c')))
             << raiz.toStdString();
+        // The letter of a verb that takes no se only while no reading takes one.
+        EXPECT_TRUE(categoria == QStringLiteral("n") || !categoria.contains(QLatin1Char('n')))
+            << raiz.toStdString();
     }
     EXPECT_GT(filas, 8000);
 }
@@ -252,8 +255,8 @@ TEST(VerbosVolga, CadaDesinenciaTenCodigosDentroDosSeusRangos) {
         tipos.insert(t->Fields("tipoverbo").Value().Texto());
     }
     // Each clitic's uses: any verb with an object; no direct object nor te
-    // (i); the reflexive of the person first (p); the neuter o (c).
-    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tc", "ti", "tip", "tp"}));
+    // (i), nor se (n); the reflexive of the person first (p); the neuter o (c).
+    EXPECT_EQ(tipos, (std::set<QString>{"g", "t", "tc", "ti", "tin", "tip", "tipn", "tp"}));
     EXPECT_GT(filas, 40000);
 }
 

@@ -206,6 +206,23 @@ TEST_F(VeredictoVerbos, TeSoNosVerbosTransitivosOuPronominais) {
     });
 }
 
+// A verb of third persons only with no transitive or pronominal reading (the
+// weather verbs, acontecer) has no subject that a se could stand for; the
+// indirect objects stay, and so does the se of a verb that has a subject.
+TEST_F(VeredictoVerbos, SoTerceirasPersoasSenSe) {
+    Comprobar({
+        {"névaseche", false, Paso::FormaVerbal},
+        {"nevarase", false, Paso::FormaVerbal},
+        {"orballáballe", true, Paso::Corrector},
+        {"névache", true, Paso::Corrector},
+        {"chóveselle", false, Paso::FormaVerbal},
+        {"amencéuseme", false, Paso::FormaVerbal},
+        {"vívese", true, Paso::Corrector},
+        {"morréuselle", true, Paso::Corrector},
+        {"núbrase", true, Paso::Corrector},
+    });
+}
+
 // A verb that is only pronominal takes its reflexive in the verb's person
 // first (se after a third person), which other clitics may follow.
 TEST_F(VeredictoVerbos, PronominaisCoReflexivoDaPersoa) {
