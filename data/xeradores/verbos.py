@@ -723,9 +723,30 @@ def construir(verbos):
             engadir_regular(taboas, verbo, P.CONX_IR, omitidos)
         else:
             omitidos.append(inf)
+    podar_lecturas_irregulares(taboas)
     taboas.raices = filas_copulativas(raices_acentuadas_con_guion(
         co_codigo_con_guion(unir_raices(taboas.raices), taboas.lecturas), taboas.lecturas))
     return taboas, omitidos
+
+
+def podar_lecturas_irregulares(taboas):
+    """A code of the irregular stems is shared only by the stems that take the
+    same endings, often of one verb. A reading with a clitic that no verb of
+    its code can take (cabe + mos: caber has no object) is no reading of
+    it; kept, it would make its ending read both ways, and the stem's accent
+    would then pass for that reading's (cábemos beside cabemos)."""
+    categorias = {}
+    for _, _, categoria, _, conx, clase, _ in taboas.raices:
+        if conx == P.CONX_IRREGULAR:
+            categorias[clase] = categorias.get(clase, "") + categoria
+    for chave in [k for k in taboas.lecturas if k[1] == P.CONX_IRREGULAR and k[2] in categorias]:
+        letras = set(categorias[chave[2]])
+        lista = [l for l in taboas.lecturas[chave]
+                 if l[0] != CON_PRONOME or l[3] == TIPO_CON_GUION or set(l[3]) & letras]
+        if lista:
+            taboas.lecturas[chave] = lista
+        else:
+            del taboas.lecturas[chave]
 
 
 def filas_copulativas(raices):

@@ -147,6 +147,8 @@ TEST_F(VeredictoVerbos, IntransitivosSenObxectoDirecto) {
         {"quedámolos", false, Paso::FormaVerbal},
         {"queixábamos", false, Paso::FormaVerbal},
         {"atrevémolo", false, Paso::FormaVerbal},
+        {"cábemos", false, Paso::FormaVerbal},
+        {"cabémoslle", true, Paso::Corrector},
         {"cantábamos", true, Paso::Corrector},
         {"acabámolo", true, Paso::Corrector},
     });
