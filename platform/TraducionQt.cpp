@@ -2,17 +2,18 @@
 
 #include <QCoreApplication>
 #include <cstring>
+#include <span>
 
 namespace {
 
-// The edit menu that Qt builds for a one-line text box (QLineEdit) and for
-// multi-line and selectable text (QWidgetTextControl), with the same texts.
-const char* const ContextosMenu[] = {"QLineEdit", "QWidgetTextControl"};
-
-const struct {
+struct Texto {
     const char* Ingles;
     const char* Galego;
-} TextosMenu[] = {
+};
+
+// The edit menu that Qt builds for a one-line text box (QLineEdit) and for
+// multi-line and selectable text (QWidgetTextControl), with the same texts.
+const Texto TextosEdicion[] = {
     {"&Undo", "&Desfacer"},
     {"&Redo", "&Refacer"},
     {"Cu&t", "Cor&tar"},
@@ -23,6 +24,32 @@ const struct {
     {"Copy &Link Location", "Copiar o &enderezo da ligazón"},
 };
 
+// The scroll bars' menu, upright and lying.
+const Texto TextosBarra[] = {
+    {"Scroll here", "Desprazar ata aquí"},
+    {"Top", "Arriba"},
+    {"Bottom", "Abaixo"},
+    {"Page up", "Páxina arriba"},
+    {"Page down", "Páxina abaixo"},
+    {"Scroll up", "Desprazar arriba"},
+    {"Scroll down", "Desprazar abaixo"},
+    {"Left edge", "Bordo esquerdo"},
+    {"Right edge", "Bordo dereito"},
+    {"Page left", "Páxina á esquerda"},
+    {"Page right", "Páxina á dereita"},
+    {"Scroll left", "Desprazar á esquerda"},
+    {"Scroll right", "Desprazar á dereita"},
+};
+
+const struct {
+    const char* Contexto;
+    std::span<const Texto> Textos;
+} Catalogo[] = {
+    {"QLineEdit", TextosEdicion},
+    {"QWidgetTextControl", TextosEdicion},
+    {"QScrollBar", TextosBarra},
+};
+
 }  // namespace
 
 QString TraducionQt::translate(const char* contexto, const char* texto,
@@ -30,11 +57,11 @@ QString TraducionQt::translate(const char* contexto, const char* texto,
     if (contexto == nullptr || texto == nullptr) {
         return {};
     }
-    for (const char* c : ContextosMenu) {
-        if (std::strcmp(contexto, c) != 0) {
+    for (const auto& c : Catalogo) {
+        if (std::strcmp(contexto, c.Contexto) != 0) {
             continue;
         }
-        for (const auto& t : TextosMenu) {
+        for (const Texto& t : c.Textos) {
             if (std::strcmp(texto, t.Ingles) == 0) {
                 return QString::fromUtf8(t.Galego);
             }

@@ -1,8 +1,9 @@
 #pragma once
-// Qt draws a few texts of its own on our forms: the text boxes' right-click
-// menu. Debian's Qt 6 translations hold no current Galician catalogue of Qt's
-// base widgets (only an old one, without the multi-line text menu), so those
-// texts are given here. The message boxes' one button is named by Servizos.
+// Qt draws a few texts of its own on our forms: the right-click menus of the
+// text boxes and of the lists' scroll bars. Debian's Qt 6 translations hold no
+// current Galician catalogue of Qt's base widgets (only an old one, without the
+// multi-line text menu), so those texts are given here. The message boxes' one
+// button is named by Servizos.
 
 #include <QTranslator>
 

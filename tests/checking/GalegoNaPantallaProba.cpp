@@ -1,18 +1,22 @@
-// What Qt itself draws on our forms speaks Galician too: the text boxes'
-// right-click menu and the message boxes' one button.
+// What Qt itself draws on our forms speaks Galician too: the text boxes' and
+// the lists' scroll bars' right-click menus and the message boxes' one button.
 #include "ProgramaProba.h"
 #include "checking/Form1.h"
+#include "checking/Form3Diccionarios.h"
 #include "checking/Form4Opcions.h"
 #include "platform/Servizos.h"
 #include "platform/TraducionQt.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <memory>
 
@@ -27,6 +31,29 @@ QStringList Entradas(QLineEdit& caixa) {
             entradas << accion->text().section(QLatin1Char('\t'), 0, 0);
         }
     }
+    return entradas;
+}
+
+// The entries of the menu that a right click in the middle of the bar opens,
+// read while it is open and then closed unchosen.
+QStringList EntradasDaBarra(QScrollBar& barra) {
+    QStringList entradas;
+    QObject vixia;  // takes the timer away if no menu opens
+    QTimer::singleShot(0, &vixia, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (const QAction* accion : menu->actions()) {
+            if (!accion->isSeparator()) {
+                entradas << accion->text();
+            }
+        }
+        menu->close();
+    });
+    const QPoint medio = barra.rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, medio, barra.mapToGlobal(medio));
+    QCoreApplication::sendEvent(&barra, &clic);
     return entradas;
 }
 
@@ -56,6 +83,33 @@ TEST(GalegoNaPantalla, OMenuDasCaixasDeTexto) {
         caixa->setReadOnly(caso.SoLectura);
         EXPECT_EQ(Entradas(*caixa), caso.Entradas) << caso.Caixa;
         caixa->setReadOnly(soLectura);
+    }
+}
+
+TEST(GalegoNaPantalla, OMenuDasBarrasDasListas) {
+    const std::unique_ptr<TraducionQt> traducion(InstalarTraducionQt(*qApp));
+    ProgramaProba proba(false);
+    Form1 form1(proba.P, *proba.Escritorio_);
+    Form4Opcions form4(proba.P);
+    Form3Diccionarios form3(proba.P, form4);
+    const QStringList vertical = {"Desprazar ata aquí", "Arriba",        "Abaixo",
+                                  "Páxina arriba",      "Páxina abaixo", "Desprazar arriba",
+                                  "Desprazar abaixo"};
+    const QStringList horizontal = {
+        "Desprazar ata aquí", "Bordo esquerdo",       "Bordo dereito",      "Páxina á esquerda",
+        "Páxina á dereita",   "Desprazar á esquerda", "Desprazar á dereita"};
+    const struct {
+        const QWidget& Forma;
+        const char* Lista;
+    } casos[] = {
+        {form1, "List1"},        {form4, "List4DicPersoal"}, {form4, "L1Diccionarios"},
+        {form3, "tvwDirectory"}, {form3, "filFiles"},
+    };
+    for (const auto& caso : casos) {
+        auto* lista = caso.Forma.findChild<QAbstractScrollArea*>(caso.Lista);
+        ASSERT_NE(lista, nullptr) << caso.Lista;
+        EXPECT_EQ(EntradasDaBarra(*lista->verticalScrollBar()), vertical) << caso.Lista;
+        EXPECT_EQ(EntradasDaBarra(*lista->horizontalScrollBar()), horizontal) << caso.Lista;
     }
 }
 
