@@ -4,7 +4,9 @@
 # leaves the open checker's working copy alone, that the working copy is
 # writable also when the document is read-only, that a document that is not
 # text, a folder and a word processor it does not know are refused with a
-# message that says why, and that the start is quiet:
+# message that says why, that a document named like an option is read as a
+# file, that a run killed while it copies leaves the last working copy whole,
+# and that the start is quiet:
 #   comprobar-run.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -107,6 +109,37 @@ chmod 444 "$copia"
 arrancar 3 "$copia"
 cmp -s "$tmp/correxido" "$copia" || mal "seguir desde a copia cambiou o seu texto"
 escribible || mal "seguir desde unha copia só de lectura deixouna só de lectura"
+parar
+
+# A document whose name begins with "-" is a file, not an option of a tool.
+printf 'Unha cassa.\n' >"$tmp/-x.txt"
+cd "$tmp"
+arrancar 4 -- -x.txt
+cd - >/dev/null
+cmp -s "$tmp/-x.txt" "$copia" || mal "-x.txt: a copia non é o documento: $(cat "$tmp/saida-4")"
+parar
+
+# A run killed while it copies the document: cp writes half of it and kills
+# the run that called it. The working copy is the last one, whole.
+cp -p "$copia" "$tmp/anterior"
+mkdir "$tmp/bin"
+cat >"$tmp/bin/cp" <<FIN
+#!/usr/bin/env bash
+if [ "\${@: -2:1}" = "$tmp/grande.txt" ]; then
+  head -c 300000 "$tmp/grande.txt" >"\${@: -1}"
+  kill -9 "\$PPID"
+  exit 1
+fi
+exec $(command -v cp) "\$@"
+FIN
+chmod +x "$tmp/bin/cp"
+seq 200000 >"$tmp/grande.txt"
+PATH="$tmp/bin:$PATH" "$fonte/scripts/run" "$tmp/grande.txt" >"$tmp/saida-5" 2>&1 || true
+cmp -s "$tmp/anterior" "$copia" || mal "unha copia cortada quedou como documento de traballo"
+# The next run goes on from that whole copy and leaves no part of the cut one.
+arrancar 6 "$copia"
+cmp -s "$tmp/anterior" "$copia" || mal "seguir despois dunha copia cortada cambiou o documento de traballo"
+if ls "$tmp/estado"/documento.txt.*.novo >/dev/null 2>&1; then mal "quedou a copia cortada"; fi
 parar
 
 [ "$fallos" -eq 0 ] && echo "run correcto"
