@@ -748,8 +748,16 @@ void Form1::Error_Documento_No_Abierto() {
     p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
 }
 
-void Form1::AmosarParado() {
+void Form1::AmosarPalabra(const QString& palabra) {
+    Text1PActual->setText(palabra);
+}
+
+void Form1::PunteiroNormal() {
     p_.Servizo->PorMousePointer(this, Punteiro::vbDefault);
+}
+
+void Form1::AmosarParado() {
+    PunteiroNormal();
     setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 // handlers carry the program's life (Initialize, Load, Unload), the check's
 // start and every action on the stopped word.
 
+#include "checking/drivers/DialogoCorreccion.h"
 #include "estado/Programa.h"
 #include "platform/ErroExecucion.h"
 
@@ -21,7 +22,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
-class Form1 : public QDialog {
+class Form1 : public QDialog, public DialogoCorreccion {
     Q_OBJECT
   public:
     Form1(Programa& p, Escritorio& escritorio, QWidget* pai = nullptr);
@@ -79,9 +80,12 @@ class Form1 : public QDialog {
     // Returns the dialog to idle after a failure.
     void Error_Documento_No_Abierto();
 
-    // For the drivers: the dialog waits on a rejected word, or the check ended.
-    void AmosarParado();
-    void AmosarInactivo();
+    // For the drivers.
+    void AmosarPalabra(const QString& palabra) override;
+    QListWidget* ListaSuxestions() override { return List1; }
+    void AmosarParado() override;
+    void AmosarInactivo() override;
+    void PunteiroNormal() override;
 
     // Whether the program has ended (Unload ran).
     bool Rematado() const { return rematado_; }

@@ -1,7 +1,7 @@
 #include "checking/drivers/ModWord95.h"
 
-#include "checking/Form1.h"
 #include "checking/ModDicExternos.h"
+#include "checking/drivers/DialogoCorreccion.h"
 #include "checking/drivers/Tokenizador.h"
 #include "estado/ModSuxestions.h"
 #include "platform/Ansi.h"
@@ -217,7 +217,7 @@ void MostrarFinCorreccion(Programa& p) {
                       EstiloMsgBox::vbInformation, QStringLiteral("Corvane Tolvek"));
 }
 
-void CorrixirWord97(Programa& p, Form1& form) {
+void CorrixirWord97(Programa& p, DialogoCorreccion& dialogo) {
     while (!p.FinTexto) {
         QString palabra = ObterSeguintePalabraWord(p);
         QuitarGuionsExtremos(palabra);
@@ -231,20 +231,20 @@ void CorrixirWord97(Programa& p, Form1& form) {
         // In the word's own case: "vigo" is not "Vigo". Every change then checks
         // that the selection holds exactly the word shown.
         SeleccionarPalabraWord97(p, palabra);
-        form.Text1PActual->setText(palabra);
+        dialogo.AmosarPalabra(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
-            EncherListaSuxestions(p, form.List1, palabra);
+            EncherListaSuxestions(p, dialogo.ListaSuxestions(), palabra);
         }
-        form.AmosarParado();
+        dialogo.AmosarParado();
         return;
     }
-    form.AmosarInactivo();
+    dialogo.AmosarInactivo();
     MostrarFinCorreccion(p);
     if (p.AmbitoCorreccion == AmbitoCorreccionDocumento) {
         p.ObxProcesador.Word97().selection().HomeKey(wdStory);
     }
     BaleirarTexto(p);
-    p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
+    dialogo.PunteiroNormal();
 }
 
 namespace {
@@ -346,7 +346,7 @@ void SeleccionarPalabraWord95(FachadaWordBasic& wordBasic, const QString& palabr
 
 }  // namespace
 
-void CorrixirWord95(Programa& p, Form1& form) {
+void CorrixirWord95(Programa& p, DialogoCorreccion& dialogo) {
     FachadaWordBasic& wordBasic = p.ObxProcesador.WordBasic();
     while (!p.FinTexto) {
         QString palabra = ObterSeguintePalabraWord(p);
@@ -364,15 +364,15 @@ void CorrixirWord95(Programa& p, Form1& form) {
             p.PrimeiraBusca = Falso;
         }
         SeleccionarPalabraWord95(wordBasic, palabra);
-        form.Text1PActual->setText(palabra);
+        dialogo.AmosarPalabra(palabra);
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
-            EncherListaSuxestions(p, form.List1, palabra);
+            EncherListaSuxestions(p, dialogo.ListaSuxestions(), palabra);
         }
-        form.AmosarParado();
+        dialogo.AmosarParado();
         return;
     }
-    form.AmosarInactivo();
-    p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
+    dialogo.AmosarInactivo();
+    dialogo.PunteiroNormal();
     MostrarFinCorreccion(p);
     wordBasic.palabraizquierda(1, 0);
     BaleirarTexto(p);

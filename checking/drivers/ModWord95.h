@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class Form1;
+class DialogoCorreccion;
 
 QString ObterSeguintePalabraWord(Programa& p);
 int32_t LocalizarInicioPalabraWord(Programa& p);
@@ -46,7 +46,7 @@ bool ComprobarPalabra(Programa& p, QString& palabra);
 
 // The Word 97 and later driver: walks the text to the next rejected word and
 // shows it in the dialog with the speller's suggestions, or ends the check.
-void CorrixirWord97(Programa& p, Form1& form);
+void CorrixirWord97(Programa& p, DialogoCorreccion& dialogo);
 
 // How a driver runs one generator: the WordPerfect driver skips a failing one,
 // and the generator after it still runs.
@@ -63,7 +63,7 @@ void XerarSuxestionsPorNivel(Programa& p, const QString& palabra, qsizetype n);
 
 // The Word 95 driver: walks the text to the next rejected word and shows it
 // in the dialog with the program's own suggestions, or ends the check.
-void CorrixirWord95(Programa& p, Form1& form);
+void CorrixirWord95(Programa& p, DialogoCorreccion& dialogo);
 
 // Ends a check: the dialog idle, the end message by what the check covered.
 void MostrarFinCorreccion(Programa& p);

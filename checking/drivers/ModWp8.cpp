@@ -1,6 +1,6 @@
 #include "checking/drivers/ModWp8.h"
 
-#include "checking/Form1.h"
+#include "checking/drivers/DialogoCorreccion.h"
 #include "checking/drivers/ModWord95.h"
 #include "checking/drivers/Tokenizador.h"
 #include "platform/ErroExecucion.h"
@@ -78,7 +78,7 @@ void SeleccionarPalabraLida(SeguirTrasErro& seguir, FachadaPerfectScript& wp,
 
 }  // namespace
 
-void CorrixirWp8(Programa& p, Form1& form) {
+void CorrixirWp8(Programa& p, DialogoCorreccion& dialogo) {
     // Every step runs even when the one before it failed: a failing verdict
     // leads into the steps of a rejected word.
     SeguirTrasErro seguir;
@@ -106,18 +106,18 @@ void CorrixirWp8(Programa& p, Form1& form) {
         seguir([&] { atopada = wp.SearchNext(0); });
         SeleccionarPalabraLida(seguir, wp, palabra, textoBusca, atopada);
         seguir([&] { wp.quit(); });
-        seguir([&] { form.Text1PActual->setText(palabra); });
+        seguir([&] { dialogo.AmosarPalabra(palabra); });
         if (p.NivelSuxestions != NivelSuxestionsNingunha) {
-            seguir([&] { EncherListaSuxestions(p, form.List1, palabra); });
+            seguir([&] { EncherListaSuxestions(p, dialogo.ListaSuxestions(), palabra); });
         }
         seguir([&] { p.Servizo->Beep(); });
-        seguir([&] { form.AmosarParado(); });
+        seguir([&] { dialogo.AmosarParado(); });
         return;
     }
     seguir([&] { MostrarFinCorreccion(p); });
     seguir([&] {
-        form.AmosarInactivo();
-        p.Servizo->PorMousePointer(&form, Punteiro::vbDefault);
+        dialogo.AmosarInactivo();
+        dialogo.PunteiroNormal();
     });
     BaleirarTexto(p);
     seguir([&] { p.ObxProcesador.PerfectScript().posdoctop(); });

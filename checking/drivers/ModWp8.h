@@ -3,7 +3,7 @@
 
 #include "estado/Programa.h"
 
-class Form1;
+class DialogoCorreccion;
 
 QString ObterSeguintePalabraWp8(Programa& p);
 int32_t LocalizarInicioPalabraWp8(Programa& p);
@@ -11,7 +11,7 @@ int32_t LocalizarSeparadorWp8(const QString& token);
 
 // The WordPerfect 8 driver: as the Word 95 one, but every failing step is
 // skipped and the next one runs.
-void CorrixirWp8(Programa& p, Form1& form);
+void CorrixirWp8(Programa& p, DialogoCorreccion& dialogo);
 
 // The text to search for a word, and whether to search it as a whole word: a
 // hyphenated word is searched by its part before the first hyphen (or whole,
