@@ -423,14 +423,19 @@ class ListasMaiusculas : public CorreccionPropia,
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Procesadores, ListasMaiusculas,
-    ::testing::Combine(::testing::Values("2", "0"),
-                       ::testing::Values(NivelSuxestionsSimples, NivelSuxestionsComplexas)),
-    [](const auto& info) {
-        return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
-               (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
-    });
+// The name of a case run by word processor ("2" Word 95, "0" WordPerfect) and
+// suggestion level.
+std::string NomeProcesadorENivel(
+    const ::testing::TestParamInfo<std::tuple<const char*, int16_t>>& info) {
+    return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
+           (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Procesadores, ListasMaiusculas,
+                         ::testing::Combine(::testing::Values("2", "0"),
+                                            ::testing::Values(NivelSuxestionsSimples,
+                                                              NivelSuxestionsComplexas)),
+                         NomeProcesadorENivel);
 
 TEST_P(ListasMaiusculas, SoPalabrasQueOVeredictoAcepta) {
     const auto [tipo, nivel] = GetParam();
@@ -518,14 +523,11 @@ class CambiarPorListada : public CorreccionPropia,
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Procesadores, CambiarPorListada,
-    ::testing::Combine(::testing::Values("2", "0"),
-                       ::testing::Values(NivelSuxestionsSimples, NivelSuxestionsComplexas)),
-    [](const auto& info) {
-        return std::string(std::string(std::get<0>(info.param)) == "2" ? "Word95" : "WordPerfect") +
-               (std::get<1>(info.param) == NivelSuxestionsSimples ? "Simples" : "Complexas");
-    });
+INSTANTIATE_TEST_SUITE_P(Procesadores, CambiarPorListada,
+                         ::testing::Combine(::testing::Values("2", "0"),
+                                            ::testing::Values(NivelSuxestionsSimples,
+                                                              NivelSuxestionsComplexas)),
+                         NomeProcesadorENivel);
 
 // Occurrence k of a word is changed to its item k; those past its items are
 // passed over, and they alone stop the check that follows.
